@@ -1,0 +1,18 @@
+// Whole-file text reads and writes; a write replaces the file atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::files {
+
+std::optional<std::string> ReadText(const std::string& path);
+
+// Writes to a temporary file beside the target, syncs it and renames it over the target, so a
+// kill leaves either the old content or the new one. Makes missing folders. False on failure.
+bool WriteTextAtomic(const std::string& path, std::string_view content);
+
+bool MakeFolders(const std::string& path);
+
+}  // namespace platform::files
