@@ -1,0 +1,60 @@
+// What draws: a component that fills a mesh in its node's space, tinted, and that can take taps.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+struct MeshVertex {
+  Vec2 position;  // in the node's own space
+  Vec2 uv;
+  Color color;
+};
+
+struct Mesh {
+  TextureId texture = kWhiteTexture;
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
+  // uv y grows downwards (texture rows from the top).
+  void AddQuad(Rect position, Rect uv, Color color);
+  void AddTriangle(MeshVertex a, MeshVertex b, MeshVertex c);
+};
+
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+
+  // Refills the mesh at the next draw.
+  void SetVerticesDirty() { dirty_ = true; }
+  // The mesh in local space, rebuilt when dirty or when the rectangle's size or pivot changed.
+  const Mesh& CurrentMesh();
+  // Whether a point in the node's space takes the tap; the rectangle by default.
+  virtual bool Raycast(Vec2 localPoint) const;
+  // Draws nothing but can still take taps.
+  virtual bool Visible() const { return color_.a > 0; }
+
+ protected:
+  virtual void PopulateMesh(Mesh& mesh);
+
+ private:
+  Color color_ = Color::White();
+  bool raycastTarget_ = true;
+  bool dirty_ = true;
+  Vec2 builtSize_{-1, -1}, builtPivot_{-1, -1};
+  Mesh mesh_;
+};
+
+}  // namespace engine

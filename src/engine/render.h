@@ -1,0 +1,31 @@
+// Turns the scene tree into the frame's draw list, and remembers the drawing order for taps.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+class Graphic;
+class Canvas;
+
+namespace render {
+
+// One graphic that can take taps, in drawing order.
+struct HitEntry {
+  Ref<Graphic> graphic;
+  Ref<Canvas> canvas;  // the root canvas whose space it lies in
+  Rect clip;           // screen pixels, y down; width < 0 when nothing clips it
+  bool interactable = true;
+};
+
+// Builds the draw list of the scenes as they stand.
+const DrawList& Build();
+const DrawList& Last();
+// Graphics that take taps, in the order they were drawn last (the last one is on top).
+const std::vector<HitEntry>& HitOrder();
+
+}  // namespace render
+}  // namespace engine
