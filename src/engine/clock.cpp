@@ -11,18 +11,25 @@ std::atomic<std::int64_t> offsetSeconds{0};
 constexpr std::int64_t kEpochTicks = 621'355'968'000'000'000LL;
 }  // namespace
 
+static std::atomic<bool> manual{false};
+static std::atomic<std::int64_t> manualNanos{0};
+
 std::chrono::system_clock::time_point Now() {
-  return std::chrono::system_clock::now() + std::chrono::seconds(offsetSeconds.load());
+  auto base = manual ? std::chrono::system_clock::time_point(
+                           std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::nanoseconds(manualNanos.load())))
+                     : std::chrono::system_clock::now();
+  return base + std::chrono::seconds(offsetSeconds.load());
 }
-void SetOffset(std::chrono::seconds offset) {
-  offsetSeconds = offset.count();
+void SetManual(std::chrono::system_clock::time_point start) {
+  manualNanos = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+  manual = true;
 }
-void AddOffset(std::chrono::seconds delta) {
-  offsetSeconds += delta.count();
-}
-std::chrono::seconds Offset() {
-  return std::chrono::seconds(offsetSeconds.load());
-}
+void Advance(std::chrono::nanoseconds delta) { manualNanos += delta.count(); }
+bool Manual() { return manual; }
+void SetOffset(std::chrono::seconds offset) { offsetSeconds = offset.count(); }
+void AddOffset(std::chrono::seconds delta) { offsetSeconds += delta.count(); }
+std::chrono::seconds Offset() { return std::chrono::seconds(offsetSeconds.load()); }
 
 std::int64_t ToTicks(std::chrono::system_clock::time_point time) {
   auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
@@ -33,9 +40,7 @@ std::chrono::system_clock::time_point FromTicks(std::int64_t ticks) {
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(ns));
 }
-std::int64_t UtcTicks() {
-  return ToTicks(Now());
-}
+std::int64_t UtcTicks() { return ToTicks(Now()); }
 
 }  // namespace clock
 
@@ -48,27 +53,13 @@ struct FrameClock {
 FrameClock frame;
 }  // namespace
 
-float Time::DeltaTime() {
-  return frame.delta;
-}
-float Time::UnscaledDeltaTime() {
-  return frame.unscaled;
-}
-float Time::TimeScale() {
-  return frame.scale;
-}
-void Time::SetTimeScale(float scale) {
-  frame.scale = std::max(0.0f, scale);
-}
-double Time::Realtime() {
-  return frame.realtime;
-}
-double Time::Scaled() {
-  return frame.scaled;
-}
-std::int64_t Time::FrameCount() {
-  return frame.frames;
-}
+float Time::DeltaTime() { return frame.delta; }
+float Time::UnscaledDeltaTime() { return frame.unscaled; }
+float Time::TimeScale() { return frame.scale; }
+void Time::SetTimeScale(float scale) { frame.scale = std::max(0.0f, scale); }
+double Time::Realtime() { return frame.realtime; }
+double Time::Scaled() { return frame.scaled; }
+std::int64_t Time::FrameCount() { return frame.frames; }
 
 void Time::BeginFrame(double realSeconds) {
   double capped = std::clamp(realSeconds, 0.0, kMaxFrameTime);

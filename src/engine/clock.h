@@ -13,6 +13,10 @@ std::chrono::system_clock::time_point Now();
 void SetOffset(std::chrono::seconds offset);
 void AddOffset(std::chrono::seconds delta);
 std::chrono::seconds Offset();
+// A clock that moves only when told (the driver's): Now() is the given instant plus the offset.
+void SetManual(std::chrono::system_clock::time_point start);
+void Advance(std::chrono::nanoseconds delta);
+bool Manual();
 
 // The number of 100-nanosecond intervals since 0001-01-01 00:00:00 UTC.
 std::int64_t UtcTicks();

@@ -24,13 +24,9 @@ void Component::SetEnabled(bool enabled) {
     world::Deactivate(*this);
 }
 
-void Component::StopAllRoutines() {
-  CancelRoots(false);
-}
+void Component::StopAllRoutines() { CancelRoots(false); }
 
-void Component::KeepRoot(std::shared_ptr<detail::TaskRoot> root) {
-  roots_.push_back(std::move(root));
-}
+void Component::KeepRoot(std::shared_ptr<detail::TaskRoot> root) { roots_.push_back(std::move(root)); }
 
 void Component::ForgetRoot(detail::TaskRoot* root) {
   std::erase_if(roots_, [root](const auto& r) { return r.get() == root; });

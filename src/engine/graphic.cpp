@@ -42,12 +42,8 @@ const Mesh& Graphic::CurrentMesh() {
   return mesh_;
 }
 
-bool Graphic::Raycast(Vec2 localPoint) const {
-  return rect().LocalRect().Contains(localPoint);
-}
+bool Graphic::Raycast(Vec2 localPoint) const { return rect().LocalRect().Contains(localPoint); }
 
-void Graphic::PopulateMesh(Mesh& mesh) {
-  mesh.AddQuad(rect().LocalRect(), {0, 0, 1, 1}, Color::White());
-}
+void Graphic::PopulateMesh(Mesh& mesh) { mesh.AddQuad(rect().LocalRect(), {0, 0, 1, 1}, Color::White()); }
 
 }  // namespace engine

@@ -10,9 +10,7 @@ void Image::SetSprite(const Sprite* sprite) {
   sprite_ = sprite;
   SetVerticesDirty();
 }
-void Image::SetSprite(std::string_view name) {
-  SetSprite(sprites::Find(name));
-}
+void Image::SetSprite(std::string_view name) { SetSprite(sprites::Find(name)); }
 void Image::SetType(Type type) {
   type_ = type;
   SetVerticesDirty();

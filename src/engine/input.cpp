@@ -12,9 +12,7 @@
 
 namespace engine {
 
-Vec2 PointerEvent::WorldPosition() const {
-  return canvas ? canvas->ScreenToWorld(position) : position;
-}
+Vec2 PointerEvent::WorldPosition() const { return canvas ? canvas->ScreenToWorld(position) : position; }
 Vec2 PointerEvent::WorldDelta() const {
   if (!canvas) return delta;
   return canvas->ScreenToWorld(position) - canvas->ScreenToWorld(position - delta);
@@ -201,40 +199,20 @@ bool FocusAlive() {
 
 }  // namespace
 
-void PointerDown(Vec2 p, int button) {
-  S().queue.emplace_back(Down{p, button});
-}
-void PointerUp(Vec2 p, int button) {
-  S().queue.emplace_back(Up{p, button});
-}
-void PointerMove(Vec2 p) {
-  S().queue.emplace_back(Move{p});
-}
-void Wheel(Vec2 p, Vec2 steps) {
-  S().queue.emplace_back(WheelStep{p, steps});
-}
-void Text(std::string utf8) {
-  S().queue.emplace_back(TextTyped{std::move(utf8)});
-}
+void PointerDown(Vec2 p, int button) { S().queue.emplace_back(Down{p, button}); }
+void PointerUp(Vec2 p, int button) { S().queue.emplace_back(Up{p, button}); }
+void PointerMove(Vec2 p) { S().queue.emplace_back(Move{p}); }
+void Wheel(Vec2 p, Vec2 steps) { S().queue.emplace_back(WheelStep{p, steps}); }
+void Text(std::string utf8) { S().queue.emplace_back(TextTyped{std::move(utf8)}); }
 void Editing(std::string composition, int caret) {
   S().queue.emplace_back(TextComposed{std::move(composition), caret});
 }
-void KeyPress(Key key) {
-  S().queue.emplace_back(KeyPressed{key});
-}
+void KeyPress(Key key) { S().queue.emplace_back(KeyPressed{key}); }
 
-bool Pressed() {
-  return S().pressed;
-}
-bool PressedThisFrame() {
-  return S().pressedThisFrame;
-}
-bool ReleasedThisFrame() {
-  return S().releasedThisFrame;
-}
-Vec2 PointerPosition() {
-  return S().position;
-}
+bool Pressed() { return S().pressed; }
+bool PressedThisFrame() { return S().pressedThisFrame; }
+bool ReleasedThisFrame() { return S().releasedThisFrame; }
+Vec2 PointerPosition() { return S().position; }
 
 float DragThreshold() {
   return 10.0f * std::max(1.0f, static_cast<float>(screen::Width()) / screen::kDesignSize.x);
@@ -261,6 +239,11 @@ bool Reaches(Vec2 p, const Node& node) {
   return hit.graphic && hit.graphic->node().IsChildOf(node);
 }
 
+Node* TapTarget(Node& from) {
+  if (Node* click = FindUp<PointerClickHandler>(&from)) return click;
+  return FindUp<PointerDownHandler>(&from);
+}
+
 void SetFocus(TextInputHandler* handler, Object* owner) {
   auto& s = S();
   if (s.focus == handler) return;
@@ -270,9 +253,7 @@ void SetFocus(TextInputHandler* handler, Object* owner) {
   if (old) old->OnFocusLost();
 }
 
-TextInputHandler* Focus() {
-  return FocusAlive() ? S().focus : nullptr;
-}
+TextInputHandler* Focus() { return FocusAlive() ? S().focus : nullptr; }
 
 void Process() {
   auto& s = S();

@@ -119,6 +119,8 @@ struct Hit {
 Hit Raycast(Vec2 screen);
 // True when a tap at this point reaches the node (its graphic or one below it in the tree).
 bool Reaches(Vec2 screen, const Node& node);
+// The node whose control a press on this node reaches (a click or down handler up the tree).
+Node* TapTarget(Node& from);
 
 void SetFocus(TextInputHandler* handler, Object* owner);
 TextInputHandler* Focus();

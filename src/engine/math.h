@@ -94,11 +94,7 @@ struct Matrix {
   }
 };
 
-inline float Clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
-inline float Lerp(float a, float b, float t) {
-  return a + (b - a) * t;
-}
+inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace engine

@@ -40,13 +40,9 @@ Generator& Source() {
 
 }  // namespace
 
-void Seed(std::uint64_t seed) {
-  Source().Reseed(seed);
-}
+void Seed(std::uint64_t seed) { Source().Reseed(seed); }
 
-std::uint64_t Bits() {
-  return Source().Next();
-}
+std::uint64_t Bits() { return Source().Next(); }
 
 int Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -54,8 +50,6 @@ int Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(Bits() % span));
 }
 
-float Value() {
-  return static_cast<float>(Bits() >> 40) / static_cast<float>(1ULL << 24);
-}
+float Value() { return static_cast<float>(Bits() >> 40) / static_cast<float>(1ULL << 24); }
 
 }  // namespace engine::random

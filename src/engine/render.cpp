@@ -24,6 +24,8 @@ struct State {
   std::vector<HitEntry> hits;
   std::vector<Group> groups;
   std::vector<DrawVertex> scratch;
+  std::vector<DrawnEntry> drawn;
+  bool recording = false;
 };
 
 State& S() {
@@ -74,6 +76,18 @@ void Inherited(Node& node, float& alpha, Rect& clip, bool& blocks, bool& interac
     (void)clip;
     (void)root;
   }
+}
+
+Rect ScreenBounds(Graphic& graphic, const Canvas& root) {
+  Vec2 corners[4];
+  graphic.rect().WorldCorners(corners);
+  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (auto& corner : corners) {
+    Vec2 p = root.WorldToScreen(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return Rect::MinMax(lo, hi);
 }
 
 void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
@@ -128,6 +142,11 @@ void Walk(Node& node, const Canvas& root, bool isGroupRoot, float alpha, Rect cl
     auto* graphic = dynamic_cast<Graphic*>(c.get());
     if (!graphic || !graphic->Enabled()) continue;
     if (graphic->Visible() && alpha > 0) Emit(*graphic, root, alpha, clip);
+    if (S().recording && ((graphic->Visible() && alpha > 0) || (graphic->RaycastTarget() && blocks))) {
+      Color color = graphic->GetColor();
+      color.a *= alpha;
+      S().drawn.push_back({Ref<Graphic>(graphic), ScreenBounds(*graphic, root), color});
+    }
     if (graphic->RaycastTarget() && blocks)
       S().hits.push_back(
           {Ref<Graphic>(graphic), Ref<Canvas>(const_cast<Canvas*>(&root)), clip, interactable});
@@ -141,7 +160,9 @@ const DrawList& Build() {
   auto& s = S();
   s.list.Clear();
   s.hits.clear();
+  s.drawn.clear();
   s.groups.clear();
+  s.drawn.clear();
   s.list.width = screen::Width();
   s.list.height = screen::Height();
   int index = 0;
@@ -194,11 +215,12 @@ const DrawList& Build() {
   return s.list;
 }
 
-const DrawList& Last() {
-  return S().list;
-}
-const std::vector<HitEntry>& HitOrder() {
-  return S().hits;
-}
+const DrawList& Last() { return S().list; }
+const std::vector<HitEntry>& HitOrder() { return S().hits; }
 
+}  // namespace engine::render
+
+namespace engine::render {
+const std::vector<DrawnEntry>& Drawn() { return S().drawn; }
+void SetRecording(bool on) { S().recording = on; }
 }  // namespace engine::render

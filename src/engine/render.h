@@ -21,11 +21,21 @@ struct HitEntry {
   bool interactable = true;
 };
 
+// One graphic as it was drawn: where on the screen and in which colour.
+struct DrawnEntry {
+  Ref<Graphic> graphic;
+  Rect screen;  // bounding box in screen pixels, y down
+  Color color;  // with the groups' alpha
+};
+
 // Builds the draw list of the scenes as they stand.
 const DrawList& Build();
 const DrawList& Last();
 // Graphics that take taps, in the order they were drawn last (the last one is on top).
 const std::vector<HitEntry>& HitOrder();
+// Every graphic drawn or taking taps last frame, in drawing order (kept only while recording).
+const std::vector<DrawnEntry>& Drawn();
+void SetRecording(bool on);
 
 }  // namespace render
 }  // namespace engine

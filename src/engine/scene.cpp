@@ -33,13 +33,9 @@ Registry& R() {
 
 }  // namespace
 
-void Register(std::string name, Builder builder) {
-  R().builders[std::move(name)] = std::move(builder);
-}
+void Register(std::string name, Builder builder) { R().builders[std::move(name)] = std::move(builder); }
 
-bool Exists(std::string_view name) {
-  return R().builders.find(name) != R().builders.end();
-}
+bool Exists(std::string_view name) { return R().builders.find(name) != R().builders.end(); }
 
 bool Load(std::string_view name) {
   if (!Exists(name)) {
@@ -50,9 +46,7 @@ bool Load(std::string_view name) {
   return true;
 }
 
-bool LoadPending() {
-  return !R().pending.empty();
-}
+bool LoadPending() { return !R().pending.empty(); }
 
 bool LoadNow(std::string_view name) {
   auto& r = R();
@@ -77,12 +71,8 @@ bool LoadNow(std::string_view name) {
   return true;
 }
 
-Scene* Active() {
-  return R().active.get();
-}
-std::string ActiveName() {
-  return R().active ? R().active->Name() : std::string();
-}
+Scene* Active() { return R().active.get(); }
+std::string ActiveName() { return R().active ? R().active->Name() : std::string(); }
 
 Node& Persistent() {
   auto& r = R();

@@ -211,9 +211,7 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
   if (state->error) std::rethrow_exception(state->error);
 }
 
-void Detach(Task<> task) {
-  detail::Start(std::move(task), nullptr, detail::OwnerKind::Detached);
-}
+void Detach(Task<> task) { detail::Start(std::move(task), nullptr, detail::OwnerKind::Detached); }
 
 void PostToMain(std::function<void()> fn) {
   auto& s = detail::Sched();
@@ -221,9 +219,7 @@ void PostToMain(std::function<void()> fn) {
   s.posts.push_back(std::move(fn));
 }
 
-bool IsMainThread() {
-  return std::this_thread::get_id() == detail::Sched().mainThread;
-}
+bool IsMainThread() { return std::this_thread::get_id() == detail::Sched().mainThread; }
 
 namespace tasks {
 

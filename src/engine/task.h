@@ -154,13 +154,9 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Waits for the next frame's task step.
-inline detail::WaitAwaiter NextFrame() {
-  return detail::WaitAwaiter(detail::WaitKind::NextFrame);
-}
+inline detail::WaitAwaiter NextFrame() { return detail::WaitAwaiter(detail::WaitKind::NextFrame); }
 // Waits for the end of this frame (after drawing).
-inline detail::WaitAwaiter EndOfFrame() {
-  return detail::WaitAwaiter(detail::WaitKind::EndOfFrame);
-}
+inline detail::WaitAwaiter EndOfFrame() { return detail::WaitAwaiter(detail::WaitKind::EndOfFrame); }
 // Waits on the scaled frame time; resumes no earlier than the next frame.
 inline detail::WaitAwaiter Seconds(double seconds) {
   return detail::WaitAwaiter(detail::WaitKind::ScaledSeconds, seconds);

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-void Text::Changed() {
-  SetVerticesDirty();
-}
+void Text::Changed() { SetVerticesDirty(); }
 
 void Text::SetText(std::string text) {
   if (text_ == text) return;
@@ -48,7 +46,5 @@ void Text::SetOutline(Color color, float width) {
 
 namespace engine {
 // Filled in with the shaping module.
-void Text::PopulateMesh(Mesh& mesh) {
-  mesh.Clear();
-}
+void Text::PopulateMesh(Mesh& mesh) { mesh.Clear(); }
 }  // namespace engine

@@ -69,8 +69,6 @@ TextureData* Edit(TextureId id) {
   return data;
 }
 
-std::size_t Count() {
-  return All().size();
-}
+std::size_t Count() { return All().size(); }
 
 }  // namespace engine::textures

@@ -55,9 +55,7 @@ void Compact() {
 
 }  // namespace
 
-void BeginBuild() {
-  ++W().buildDepth;
-}
+void BeginBuild() { ++W().buildDepth; }
 
 void EndBuild() {
   auto& w = W();
@@ -78,9 +76,7 @@ void EndBuild() {
   }
 }
 
-bool Building() {
-  return W().buildDepth > 0;
-}
+bool Building() { return W().buildDepth > 0; }
 
 void Activate(Component& c) {
   auto& w = W();
@@ -117,9 +113,7 @@ void Unregister(Component& c) {
   index = -1;
 }
 
-void QueueDestroy(Node& node) {
-  W().pendingDestroy.emplace_back(&node);
-}
+void QueueDestroy(Node& node) { W().pendingDestroy.emplace_back(&node); }
 
 void RunStarts() {
   auto& w = W();

@@ -1,0 +1,44 @@
+#include "engine/runtime.h"
+
+#include <time.h>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/world.h"
+
+namespace engine::runtime {
+namespace {
+
+double ThreadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+bool initialised = false;
+double frameStart = 0, drawDone = 0;
+
+}  // namespace
+
+void Init() {
+  if (initialised) return;
+  initialised = true;
+  frame::AddSystem(frame::Phase::Input, [] { input::Process(); });
+  frame::AddSystem(frame::Phase::Draw, [] {
+    render::Build();
+    drawDone = ThreadCpuMs();
+  });
+}
+
+FrameCost Frame(double realSeconds) {
+  Init();
+  frameStart = drawDone = ThreadCpuMs();
+  frame::Run(realSeconds);
+  return {drawDone - frameStart, render::Last().batches.size()};
+}
+
+void Pause(bool paused) { world::BroadcastPause(paused); }
+void Quit() { world::BroadcastQuit(); }
+
+}  // namespace engine::runtime
