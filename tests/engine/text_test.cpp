@@ -98,7 +98,6 @@ TEST(Text, LineBreaksAndAnEmptyLastLine) {
   EXPECT_EQ(layout->characterCount, 8);
   // Line breaks draw nothing.
   EXPECT_TRUE(FillsOf(*layout, 3).empty());
-  EXPECT_EQ(LayoutText("", Body(), {100, 100}, 1)->lines.size(), 0u);
 }
 
 TEST(Text, NoWrapKeepsOneLine) {
@@ -326,13 +325,21 @@ TEST(Text, AtlasPagesReportWhatChanged) {
   both.Include(glyph);
   EXPECT_EQ(both, dirty) << "the dirty rectangle misses the new glyph";
 
-  // Premultiplied white: every byte of a pixel is the coverage.
-  std::vector<std::uint32_t> rgba(static_cast<std::size_t>(glyph.width) * glyph.height);
-  page.CopyRgba(glyph, rgba.data(), glyph.width * 4);
-  for (int y = 0; y < glyph.height; ++y)
-    for (int x = 0; x < glyph.width; ++x)
-      EXPECT_EQ(rgba[y * glyph.width + x],
-                page.Pixels()[(glyph.y + y) * page.Size() + glyph.x + x] * 0x01010101u);
+  // White with the coverage as alpha, straight or premultiplied, into a part of a larger picture.
+  const int pitch = (glyph.width + 3) * 4;
+  for (AlphaMode mode : {AlphaMode::Straight, AlphaMode::Premultiplied}) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(pitch) * glyph.height, 7);
+    page.CopyRgba(glyph, rgba.data(), pitch, mode);
+    for (int y = 0; y < glyph.height; ++y) {
+      for (int x = 0; x < glyph.width; ++x) {
+        std::uint8_t coverage = page.Pixels()[(glyph.y + y) * page.Size() + glyph.x + x];
+        const std::uint8_t* px = &rgba[y * pitch + x * 4];
+        EXPECT_EQ(px[0], mode == AlphaMode::Straight ? 255 : coverage);
+        EXPECT_EQ(px[3], coverage);
+      }
+      EXPECT_EQ(rgba[y * pitch + glyph.width * 4], 7) << "wrote past the rectangle";
+    }
+  }
 }
 
 TEST(Text, FullAtlasStartsAgainAndLayoutsFollow) {
@@ -371,7 +378,31 @@ TEST(Text, PreferredSizeIsTheNaturalSize) {
   Vec2 wrapped = PreferredSize(text, Body(), natural.x / 2);
   EXPECT_LE(wrapped.x, natural.x / 2);
   EXPECT_GT(wrapped.y, natural.y);
-  EXPECT_EQ(PreferredSize("", Body()), (Vec2{0, 0}));
+  // An empty text is one empty line high, so that an empty field keeps its height.
+  EXPECT_EQ(PreferredSize("", Body()), (Vec2{0, PreferredSize("a", Body()).y}));
+}
+
+TEST(Text, CaretPositionsFollowTheText) {
+  TextStyle style = Body();
+  style.hAlign = HAlign::Center;
+  const std::string text = "aé日 go to the next line";
+  auto layout = LayoutText(text, style, {200, 500}, 1);
+  ASSERT_GT(layout->lines.size(), 1u);
+  EXPECT_EQ(layout->characterBytes.size(), layout->caretX.size());
+  EXPECT_EQ((std::vector<int>(layout->characterBytes.begin(), layout->characterBytes.begin() + 4)),
+            (std::vector<int>{0, 1, 3, 6}));
+  EXPECT_EQ(layout->characterBytes.back(), static_cast<int>(text.size()));
+  for (const TextLine& line : layout->lines) {
+    EXPECT_FLOAT_EQ(layout->caretX[line.begin], line.x);
+    for (int c = line.begin; c + 1 < line.end; ++c) EXPECT_LT(layout->caretX[c], layout->caretX[c + 1]);
+  }
+  const TextLine& last = layout->lines.back();
+  EXPECT_FLOAT_EQ(layout->caretX.back(), last.x + last.width);
+
+  // An empty centred text puts its caret in the middle of its line.
+  auto empty = LayoutText("", style, {200, 500}, 1);
+  ASSERT_EQ(empty->lines.size(), 1u);
+  EXPECT_FLOAT_EQ(empty->caretX.at(0), 100);
 }
 
 TEST(Text, CharacterMissingFromEveryFontIsLoggedOnce) {

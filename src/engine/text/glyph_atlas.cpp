@@ -28,12 +28,16 @@ PixelRect AtlasPage::TakeDirty() {
   return taken;
 }
 
-void AtlasPage::CopyRgba(const PixelRect& rect, void* out, int pitch) const {
+void AtlasPage::CopyRgba(const PixelRect& rect, void* out, int pitch, AlphaMode mode) const {
   auto* rows = static_cast<std::uint8_t*>(out);
   for (int y = 0; y < rect.height; ++y) {
     const std::uint8_t* src = pixels_.data() + static_cast<std::size_t>(rect.y + y) * size_ + rect.x;
-    auto* dst = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::size_t>(y) * pitch);
-    for (int x = 0; x < rect.width; ++x) dst[x] = src[x] * 0x01010101u;
+    std::uint8_t* dst = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < rect.width; ++x, dst += 4) {
+      std::uint8_t white = mode == AlphaMode::Premultiplied ? src[x] : 255;
+      dst[0] = dst[1] = dst[2] = white;
+      dst[3] = src[x];
+    }
   }
 }
 

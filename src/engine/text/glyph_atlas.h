@@ -16,8 +16,10 @@ struct PixelRect {
   void Include(const PixelRect& other);
 };
 
+enum class AlphaMode : std::uint8_t { Straight, Premultiplied };
+
 // A square page of 8-bit coverage, top row first. The renderer shows it as white with the
-// coverage as alpha (premultiplied, every byte of a pixel equals the coverage).
+// coverage as alpha.
 class AtlasPage {
  public:
   explicit AtlasPage(int size);
@@ -28,8 +30,9 @@ class AtlasPage {
   std::uint64_t Version() const { return version_; }
   // The part that changed since the last call; empty when nothing did.
   PixelRect TakeDirty();
-  // `rect` as premultiplied white RGBA, 32 bits a pixel, `pitch` bytes a row of `out`.
-  void CopyRgba(const PixelRect& rect, void* out, int pitch) const;
+  // `rect` as white RGBA with the coverage as alpha (bytes R, G, B, A; premultiplied, all four
+  // are the coverage), into `out` with `pitch` bytes a row.
+  void CopyRgba(const PixelRect& rect, void* out, int pitch, AlphaMode mode) const;
 
  private:
   friend class GlyphAtlas;

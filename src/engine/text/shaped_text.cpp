@@ -62,7 +62,7 @@ std::shared_ptr<const ShapedText> Make(std::string_view utf8, FontWeight weight)
   static const bool initialised = (init_linebreak(), true);
   (void)initialised;
   auto shaped = std::make_shared<ShapedText>();
-  shaped->text = DecodeUtf8(utf8);
+  shaped->text = DecodeUtf8(utf8, &shaped->byteOffsets);
   const std::u32string& text = shaped->text;
   std::size_t n = text.size();
 

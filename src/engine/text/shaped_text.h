@@ -17,6 +17,7 @@ enum class Break : std::uint8_t { None, Allowed, Mandatory };
 
 struct ShapedText {
   std::u32string text;
+  std::vector<int> byteOffsets;     // one more than code points: where each starts in the UTF-8
   std::vector<Break> breakAfter;    // one per code point
   std::vector<ShapedGlyph> glyphs;  // in text order
   std::vector<float> penAt;         // one more than code points: pen position before each, in em

@@ -42,7 +42,11 @@ float VisibleWidth(const ShapedText& shaped, int begin, int end, float size) {
 Lines BreakLines(const ShapedText& shaped, float size, float width) {
   Lines out;
   int n = static_cast<int>(shaped.text.size());
-  if (n == 0) return out;
+  // An empty text still has a line, for a caret to stand on.
+  if (n == 0) {
+    out.spans.push_back({0, 0});
+    return out;
+  }
   auto push = [&](int begin, int end) {
     out.spans.push_back({begin, end});
     out.widest = std::max(out.widest, VisibleWidth(shaped, begin, end, size));
@@ -216,6 +220,13 @@ std::shared_ptr<const TextLayout> Make(const ShapedText& shaped, TextStyle style
                                               : box.x - line.width;
     layout->lines.push_back(line);
     baseline -= vertical.step;
+  }
+  int n = layout->characterCount;
+  layout->characterBytes = shaped.byteOffsets;
+  layout->caretX.assign(static_cast<std::size_t>(n) + 1, 0);
+  for (const TextLine& line : layout->lines) {
+    for (int c = line.begin; c <= line.end && c <= n; ++c)
+      layout->caretX[c] = line.x + (shaped.penAt[c] - shaped.penAt[line.begin]) * size;
   }
 
   float scale = pixelsPerUnit > 0 && pixelsPerUnit < kLargestSize ? pixelsPerUnit : 1;

@@ -43,6 +43,10 @@ struct TextLayout {
   Vec2 size;               // widest line, and the height from the first ascender to the last descender
   float fontSize = 0;      // the size used, after shrinking to fit
   int characterCount = 0;  // code points in the text, drawn or not
+  // For carets, one more than code points: the pen's x before each code point on its line (the
+  // last is the end of the last line), and the code point's first byte in the UTF-8 text.
+  std::vector<float> caretX;
+  std::vector<int> characterBytes;
   // The quads stand while Atlas().Generation() is this; lay out again when it has moved on.
   std::uint64_t atlasGeneration = 0;
 };

@@ -56,11 +56,13 @@ bool Next(std::string_view s, std::size_t& i, char32_t& out) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view utf8) {
+std::u32string DecodeUtf8(std::string_view utf8, std::vector<int>* byteOffsets) {
   std::u32string out;
   out.reserve(utf8.size());
+  if (byteOffsets) byteOffsets->clear();
   bool bad = false;
   for (std::size_t i = 0; i < utf8.size();) {
+    if (byteOffsets) byteOffsets->push_back(static_cast<int>(i));
     char32_t code;
     if (Next(utf8, i, code)) {
       out.push_back(code);
@@ -69,6 +71,7 @@ std::u32string DecodeUtf8(std::string_view utf8) {
       bad = true;
     }
   }
+  if (byteOffsets) byteOffsets->push_back(static_cast<int>(utf8.size()));
   if (bad) log::Once(LogLevel::Warning, "text.utf8", "text: invalid UTF-8 shown as U+FFFD");
   return out;
 }
