@@ -21,14 +21,28 @@ void Mesh::AddTriangle(MeshVertex a, MeshVertex b, MeshVertex c) {
   for (std::uint32_t i : {0u, 1u, 2u}) indices.push_back(base + i);
 }
 
+void Mesh::UseTexture(TextureId id) {
+  if (parts.empty() && indices.empty()) {
+    texture = id;
+    return;
+  }
+  if (parts.empty()) parts.push_back({texture, 0});
+  if (parts.back().texture == id) return;
+  if (parts.back().firstIndex == indices.size())
+    parts.back().texture = id;
+  else
+    parts.push_back({id, static_cast<std::uint32_t>(indices.size())});
+}
+
 void Graphic::SetColor(Color color) {
   if (color_ == color) return;
   color_ = color;
+  OnColorChanged();
 }
 
 const Mesh& Graphic::CurrentMesh() {
   Vec2 size = rect().Size(), pivot = rect().Pivot();
-  if (dirty_ || size != builtSize_ || pivot != builtPivot_) {
+  if (dirty_ || size != builtSize_ || pivot != builtPivot_ || MeshStale()) {
     mesh_.Clear();
     mesh_.texture = kWhiteTexture;
     PopulateMesh(mesh_);

@@ -20,10 +20,20 @@ struct Mesh {
   TextureId texture = kWhiteTexture;
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  // Where the texture changes within the indices (text whose glyphs lie on several pages);
+  // empty when the whole mesh uses `texture`.
+  struct Part {
+    TextureId texture;
+    std::uint32_t firstIndex;
+  };
+  std::vector<Part> parts;
   void Clear() {
     vertices.clear();
     indices.clear();
+    parts.clear();
   }
+  // Starts a part drawn with another texture from the next quad on.
+  void UseTexture(TextureId id);
   // uv y grows downwards (texture rows from the top).
   void AddQuad(Rect position, Rect uv, Color color);
   void AddTriangle(MeshVertex a, MeshVertex b, MeshVertex c);
@@ -45,9 +55,14 @@ class Graphic : public Component {
   virtual bool Raycast(Vec2 localPoint) const;
   // Draws nothing but can still take taps.
   virtual bool Visible() const { return color_.a > 0; }
+  // Whether the vertices carry their final colours, so the colour only adds its alpha.
+  virtual bool BakesColor() const { return false; }
 
  protected:
   virtual void PopulateMesh(Mesh& mesh);
+  // True when the mesh must be filled again although nothing was marked (an atlas was rebuilt).
+  virtual bool MeshStale() const { return false; }
+  virtual void OnColorChanged() {}
 
  private:
   Color color_ = Color::White();

@@ -98,6 +98,7 @@ void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
   Color tint = graphic.GetColor();
   tint.a *= alpha;
   if (tint.a <= 0) return;
+  if (graphic.BakesColor()) tint = Color{1, 1, 1, alpha * (graphic.GetColor().a > 0 ? 1.0f : 0.0f)};
   Rect pixels = root.PixelRect();
   float scale = root.ScaleFactor();
   Vec2 size = root.rect().Size();
@@ -111,8 +112,18 @@ void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
         v.uv,
         v.color * tint};
   }
-  s.list.Add(mesh.texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data(),
-             mesh.indices.size());
+  if (mesh.parts.empty()) {
+    s.list.Add(mesh.texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data(),
+               mesh.indices.size());
+    return;
+  }
+  for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
+    std::size_t first = mesh.parts[p].firstIndex;
+    std::size_t last = p + 1 < mesh.parts.size() ? mesh.parts[p + 1].firstIndex : mesh.indices.size();
+    // Rare (glyphs on two pages): each part takes its own copy of the vertices.
+    s.list.Add(mesh.parts[p].texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data() + first,
+               last - first);
+  }
 }
 
 Rect MaskRect(Node& node, const Canvas& root) {

@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/render.h"
+#include "engine/text.h"
 #include "engine/world.h"
 
 namespace engine::runtime {
@@ -27,6 +28,7 @@ void Init() {
   frame::AddSystem(frame::Phase::Input, [] { input::Process(); });
   frame::AddSystem(frame::Phase::Draw, [] {
     render::Build();
+    SyncGlyphPages();
     drawDone = ThreadCpuMs();
   });
 }

@@ -1,18 +1,24 @@
 // A label: shaped, wrapped, aligned, outlined and shrunk to fit, drawn from the glyph atlas.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/graphic.h"
+#include "engine/text/text_style.h"
 
 namespace engine {
 
+namespace text {
+struct TextLayout;
+}
+
 class Text : public Graphic {
  public:
-  enum class HAlign { Left, Center, Right };
-  enum class VAlign { Top, Middle, Bottom };
-  enum class Weight { Regular, Bold };
+  using HAlign = text::HAlign;
+  using VAlign = text::VAlign;
+  using Weight = text::FontWeight;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
@@ -34,8 +40,8 @@ class Text : public Graphic {
   Color OutlineColor() const { return outlineColor_; }
   float OutlineWidth() const { return outlineWidth_; }
 
-  // The natural size of the text at its font size (the width unwrapped; the height wrapped to the
-  // rectangle's width when wrapping).
+  // The natural size of the text at its font size: the width unwrapped, the height wrapped to the
+  // rectangle's width when wrapping.
   float PreferredWidth();
   float PreferredHeight();
   // The font size that the last layout used, after shrinking.
@@ -45,12 +51,20 @@ class Text : public Graphic {
   Vec2 CaretPosition(std::size_t byteIndex, float* lineHeight = nullptr);
   // The byte index nearest to a point in the node's space.
   std::size_t IndexAt(Vec2 local);
+  // The layout as drawn (glyph quads for curved text); null before the first draw.
+  const text::TextLayout* Layout();
+
+  bool BakesColor() const override { return true; }
 
  protected:
   void PopulateMesh(Mesh& mesh) override;
+  bool MeshStale() const override;
+  void OnColorChanged() override { SetVerticesDirty(); }
 
  private:
-  void Changed();
+  text::TextStyle Style() const;
+  float PixelsPerUnit() const;
+  const text::TextLayout& Ensure();
 
   std::string text_;
   float fontSize_ = 32;
@@ -58,11 +72,15 @@ class Text : public Graphic {
   float lineSpacing_ = 1;
   float outlineWidth_ = 0;
   Color outlineColor_ = Color::Black();
-  Weight weight_ = Weight::Regular;
+  Weight weight_ = Weight::Medium;
   HAlign hAlign_ = HAlign::Center;
   VAlign vAlign_ = VAlign::Middle;
   bool wrap_ = true;
   bool bestFit_ = false;
+  std::shared_ptr<const text::TextLayout> layout_;
 };
+
+// Uploads the glyph pages that changed; the frame calls it before drawing.
+void SyncGlyphPages();
 
 }  // namespace engine

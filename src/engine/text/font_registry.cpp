@@ -35,12 +35,8 @@ void SetFallbackFontFiles(std::vector<std::string> paths) {
   detail::BumpFontsRevision();
 }
 
-const std::string& FontFile(FontWeight weight) {
-  return State().weights[static_cast<int>(weight)];
-}
+const std::string& FontFile(FontWeight weight) { return State().weights[static_cast<int>(weight)]; }
 
-const std::vector<std::string>& FallbackFontFiles() {
-  return State().fallbacks;
-}
+const std::vector<std::string>& FallbackFontFiles() { return State().fallbacks; }
 
 }  // namespace engine::text

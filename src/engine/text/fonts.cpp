@@ -142,9 +142,7 @@ FontSet& Fonts() {
   return fonts;
 }
 
-bool IsControl(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
-}
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; }
 
 // Characters that take the font of what they stand next to rather than choosing one.
 bool FollowsNeighbour(char32_t c) {
@@ -214,13 +212,9 @@ const std::uint8_t* TopRow(const FT_Bitmap& bitmap) {
 
 }  // namespace
 
-std::uint64_t FontsRevision() {
-  return revision;
-}
+std::uint64_t FontsRevision() { return revision; }
 
-void BumpFontsRevision() {
-  ++revision;
-}
+void BumpFontsRevision() { ++revision; }
 
 FaceMetrics Metrics(FontWeight weight) {
   const auto& chain = Fonts().Chain(weight);

@@ -107,16 +107,10 @@ std::shared_ptr<const ShapedText> ShapeCached(std::string_view utf8, FontWeight 
   return state.cache.Insert(Key{std::string(utf8), weight}, Make(utf8, weight));
 }
 
-std::uint64_t ShapedCount() {
-  return Cache().shaped;
-}
+std::uint64_t ShapedCount() { return Cache().shaped; }
 
-bool IsBlank(char32_t c) {
-  return c == ' ' || c == '\t' || c == 0x3000 || IsLineBreak(c);
-}
+bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || IsLineBreak(c); }
 
-bool IsLineBreak(char32_t c) {
-  return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
+bool IsLineBreak(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
 
 }  // namespace engine::text::detail
