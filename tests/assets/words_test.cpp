@@ -198,9 +198,10 @@ class Fonts {
 
 TEST(Words, TheFontsDrawEveryCharacterOfEveryText) {
   Fonts fonts;
-  // Body text, titles, and the rounded fallback last.
+  // The game's three weights, and the rounded fallback last.
   ASSERT_TRUE(fonts.Load("/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf"));
   ASSERT_TRUE(fonts.Load("/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf"));
+  ASSERT_TRUE(fonts.Load("/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf"));
   ASSERT_TRUE(fonts.Load("/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"));
 
   std::vector<std::string> problems;
