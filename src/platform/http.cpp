@@ -1,0 +1,257 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "engine/log.h"
+#include "platform/network.h"
+
+namespace platform::http {
+namespace {
+
+constexpr long kFirstErrorStatus = 400;
+
+struct Transfer {
+  std::uint64_t id = 0;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string url;
+  std::string fields;
+  std::string body;
+  std::size_t maxAnswer = 0;
+  bool tooLarge = false;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  std::function<void(Response)> done;
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+  }
+};
+
+struct Finished {
+  std::uint64_t id;
+  std::function<void(Response)> done;
+  Response response;
+};
+
+class Client {
+ public:
+  ~Client() {
+    for (auto& [id, transfer] : live_) curl_multi_remove_handle(multi_, transfer->easy);
+    live_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+  }
+
+  std::uint64_t Start(Request request, std::function<void(Response)> done) {
+    std::uint64_t id = nextId_++;
+    if (!network::Reachable()) {
+      Response response;
+      response.error = ErrorKind::NoConnection;
+      response.errorText = "The device has no network";
+      queued_.push_back({id, std::move(done), std::move(response)});
+      return id;
+    }
+    auto transfer = std::make_unique<Transfer>();
+    transfer->id = id;
+    transfer->url = std::move(request.url);
+    transfer->maxAnswer = request.maxAnswer;
+    transfer->done = std::move(done);
+    if (!Prepare(*transfer, request) || curl_multi_add_handle(Multi(), transfer->easy) != CURLM_OK) {
+      Response response;
+      response.error = ErrorKind::Other;
+      response.errorText = "The request could not be made";
+      queued_.push_back({id, std::move(transfer->done), std::move(response)});
+      return id;
+    }
+    live_.emplace(id, std::move(transfer));
+    return id;
+  }
+
+  void Cancel(std::uint64_t id) {
+    if (auto it = live_.find(id); it != live_.end()) {
+      curl_multi_remove_handle(multi_, it->second->easy);
+      live_.erase(it);
+    }
+    std::erase_if(queued_, [id](const Finished& f) { return f.id == id; });
+    delivering_.erase(id);
+  }
+
+  bool Pending(std::uint64_t id) const {
+    if (live_.contains(id) || delivering_.contains(id)) return true;
+    for (const Finished& f : queued_)
+      if (f.id == id) return true;
+    return false;
+  }
+
+  std::size_t InFlight() const { return live_.size() + queued_.size() + delivering_.size(); }
+
+  void Poll() {
+    if (polling_ || (live_.empty() && queued_.empty())) return;
+    polling_ = true;
+    std::vector<Finished> finished = std::exchange(queued_, {});
+    if (!live_.empty()) {
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        finished.push_back(
+            {transfer->id, std::move(transfer->done), Finish(*transfer, message->data.result)});
+        curl_multi_remove_handle(multi_, transfer->easy);
+        live_.erase(transfer->id);
+      }
+    }
+    for (const Finished& f : finished) delivering_.insert(f.id);
+    for (Finished& f : finished) {
+      // A callback that ran before may have cancelled this one.
+      if (delivering_.erase(f.id) == 0) continue;
+      try {
+        f.done(std::move(f.response));
+      } catch (const std::exception& e) {
+        engine::log::Error("An answer's callback failed: {}", e.what());
+      } catch (...) {
+        engine::log::Error("An answer's callback failed");
+      }
+    }
+    polling_ = false;
+  }
+
+ private:
+  CURLM* Multi() {
+    if (!multi_) {
+      curl_global_init(CURL_GLOBAL_DEFAULT);
+      multi_ = curl_multi_init();
+    }
+    return multi_;
+  }
+
+  static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxAnswer) {
+      transfer->tooLarge = true;
+      return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+  }
+
+  static std::string Encode(CURL* easy, const Form& form) {
+    std::string text;
+    for (const Field& field : form) {
+      if (!text.empty()) text += '&';
+      for (const std::string* part : {&field.name, &field.value}) {
+        char* escaped = curl_easy_escape(easy, part->data(), static_cast<int>(part->size()));
+        if (escaped) text += escaped;
+        curl_free(escaped);
+        if (part == &field.name) text += '=';
+      }
+    }
+    return text;
+  }
+
+  static bool Prepare(Transfer& t, const Request& request) {
+    t.easy = curl_easy_init();
+    if (!t.easy) return false;
+    t.fields = Encode(t.easy, request.form);
+    t.headers = curl_slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded");
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    bool ok = true;
+    auto set = [&](CURLoption option, auto value) {
+      ok = ok && curl_easy_setopt(t.easy, option, value) == CURLE_OK;
+    };
+    set(CURLOPT_URL, t.url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_POST, 1L);
+    set(CURLOPT_POSTFIELDS, t.fields.c_str());
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.fields.size()));
+    set(CURLOPT_HTTPHEADER, t.headers);
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxAnswer));
+    set(CURLOPT_WRITEFUNCTION, &Receive);
+    set(CURLOPT_WRITEDATA, &t);
+    set(CURLOPT_ERRORBUFFER, t.errorBuffer);
+    set(CURLOPT_PRIVATE, &t);
+    return ok;
+  }
+
+  static Response Finish(Transfer& t, CURLcode result) {
+    Response response;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    response.body = std::move(t.body);
+    std::string why = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
+    switch (result) {
+      case CURLE_OK:
+        if (response.status >= kFirstErrorStatus) {
+          response.error = ErrorKind::HttpStatus;
+          response.errorText = "HTTP status " + std::to_string(response.status);
+        }
+        return response;
+      case CURLE_OPERATION_TIMEDOUT:
+        response.error = ErrorKind::Timeout;
+        break;
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_RESOLVE_PROXY:
+        response.error = ErrorKind::NoConnection;
+        break;
+      case CURLE_FILESIZE_EXCEEDED:
+        response.error = ErrorKind::TooLarge;
+        break;
+      default:
+        response.error = t.tooLarge ? ErrorKind::TooLarge : ErrorKind::Other;
+        break;
+    }
+    response.errorText = response.error == ErrorKind::TooLarge
+                             ? "The answer is longer than " + std::to_string(t.maxAnswer) + " bytes"
+                             : why;
+    return response;
+  }
+
+  CURLM* multi_ = nullptr;
+  std::uint64_t nextId_ = 1;
+  std::map<std::uint64_t, std::unique_ptr<Transfer>> live_;
+  std::vector<Finished> queued_;        // answered without the network; delivered at the next Poll
+  std::set<std::uint64_t> delivering_;  // answered in this Poll, callback not yet run
+  bool polling_ = false;
+};
+
+Client& TheClient() {
+  static Client client;
+  return client;
+}
+
+}  // namespace
+
+void Handle::Cancel() const {
+  if (id_) TheClient().Cancel(id_);
+}
+
+bool Handle::Pending() const {
+  return id_ && TheClient().Pending(id_);
+}
+
+Handle Post(Request request, std::function<void(Response)> done) {
+  return Handle(TheClient().Start(std::move(request), std::move(done)));
+}
+
+void Poll() {
+  TheClient().Poll();
+}
+
+std::size_t InFlight() {
+  return TheClient().InFlight();
+}
+
+}  // namespace platform::http
