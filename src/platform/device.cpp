@@ -56,8 +56,10 @@ std::string DefaultDataFolder() {
 
 SystemLanguage Language() {
   const char* locale = nullptr;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if ((locale = Env(name))) break;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = Env(name);
+    if (locale) break;
+  }
   return locale && std::string_view(locale).starts_with("ja") ? SystemLanguage::Japanese
                                                               : SystemLanguage::English;
 }

@@ -1,4 +1,4 @@
-// Whole-file text reads and writes; a write replaces the file atomically.
+// Whole-file text reads and writes; a replace is atomic, an append adds to the end.
 #pragma once
 
 #include <optional>
@@ -13,6 +13,10 @@ std::optional<std::string> ReadText(const std::string& path);
 // kill leaves either the old content or the new one. Makes missing folders. False on failure.
 bool WriteTextAtomic(const std::string& path, std::string_view content);
 
+// Adds to the end of the file, making it and its folders when missing. False on failure.
+bool AppendText(const std::string& path, std::string_view content);
+
+bool Exists(const std::string& path);
 bool MakeFolders(const std::string& path);
 
 }  // namespace platform::files

@@ -144,7 +144,7 @@ struct IntegerCodec {
         return static_cast<I>(*i);
       throw Error("the integer " + std::to_string(*i) + " does not fit its field");
     }
-    if (value.UInt()) throw Error("the integer " + std::to_string(*value.UInt()) + " does not fit its field");
+    if (auto u = value.UInt()) throw Error("the integer " + std::to_string(*u) + " does not fit its field");
     Mismatch("an integer", value);
   }
   static Value Write(I value) { return Value(value); }

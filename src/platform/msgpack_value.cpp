@@ -164,61 +164,43 @@ void PackTimestamp(Packer& out, Timestamp time) {
   out.pack_ext(12, kTimestampType).pack_ext_body(body, 12);
 }
 
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
 void Pack(Packer& out, const Value& value) {
-  switch (value.kind()) {
-    case Value::Kind::Nil:
-      out.pack_nil();
-      return;
-    case Value::Kind::Bool:
-      if (*value.Bool())
-        out.pack_true();
-      else
-        out.pack_false();
-      return;
-    case Value::Kind::Int:
-      out.pack_int64(*value.Int());
-      return;
-    case Value::Kind::UInt:
-      out.pack_uint64(*value.UInt());
-      return;
-    case Value::Kind::Float:
-      out.pack_float(static_cast<float>(*value.Number()));
-      return;
-    case Value::Kind::Double:
-      out.pack_double(*value.Number());
-      return;
-    case Value::Kind::String: {
-      const std::string& text = *value.Text();
-      out.pack_str(static_cast<std::uint32_t>(text.size())).pack_str_body(text.data(), text.size());
-      return;
-    }
-    case Value::Kind::Binary: {
-      const Bytes& bytes = *value.Binary();
-      out.pack_bin(static_cast<std::uint32_t>(bytes.size()))
-          .pack_bin_body(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-      return;
-    }
-    case Value::Kind::Array:
-      out.pack_array(static_cast<std::uint32_t>(value.Items()->size()));
-      for (const Value& item : *value.Items()) Pack(out, item);
-      return;
-    case Value::Kind::Map:
-      out.pack_map(static_cast<std::uint32_t>(value.Entries()->size()));
-      for (const auto& [key, item] : *value.Entries()) {
-        Pack(out, key);
-        Pack(out, item);
-      }
-      return;
-    case Value::Kind::Timestamp:
-      PackTimestamp(out, *value.Time());
-      return;
-    case Value::Kind::Extension: {
-      const Extension& ext = *value.Ext();
-      out.pack_ext(ext.data.size(), ext.type)
-          .pack_ext_body(reinterpret_cast<const char*>(ext.data.data()), ext.data.size());
-      return;
-    }
-  }
+  value.Visit(Overloaded{
+      [&](std::monostate) { out.pack_nil(); },
+      [&](bool b) { b ? out.pack_true() : out.pack_false(); },
+      [&](std::int64_t i) { out.pack_int64(i); },
+      [&](std::uint64_t u) { out.pack_uint64(u); },
+      [&](float f) { out.pack_float(f); },
+      [&](double d) { out.pack_double(d); },
+      [&](const std::string& text) {
+        out.pack_str(static_cast<std::uint32_t>(text.size())).pack_str_body(text.data(), text.size());
+      },
+      [&](const Bytes& bytes) {
+        out.pack_bin(static_cast<std::uint32_t>(bytes.size()))
+            .pack_bin_body(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      },
+      [&](const Value::Array& items) {
+        out.pack_array(static_cast<std::uint32_t>(items.size()));
+        for (const Value& item : items) Pack(out, item);
+      },
+      [&](const Value::Map& entries) {
+        out.pack_map(static_cast<std::uint32_t>(entries.size()));
+        for (const auto& [key, item] : entries) {
+          Pack(out, key);
+          Pack(out, item);
+        }
+      },
+      [&](Timestamp time) { PackTimestamp(out, time); },
+      [&](const Extension& ext) {
+        out.pack_ext(ext.data.size(), ext.type)
+            .pack_ext_body(reinterpret_cast<const char*>(ext.data.data()), ext.data.size());
+      },
+  });
 }
 
 std::string UtcText(Timestamp time) {
@@ -234,39 +216,23 @@ std::string UtcText(Timestamp time) {
 }
 
 nlohmann::json ToJsonTree(const Value& value) {
-  switch (value.kind()) {
-    case Value::Kind::Nil:
-      return nullptr;
-    case Value::Kind::Bool:
-      return *value.Bool();
-    case Value::Kind::Int:
-      return *value.Int();
-    case Value::Kind::UInt:
-      return *value.UInt();
-    case Value::Kind::Float:
-    case Value::Kind::Double:
-      return *value.Number();
-    case Value::Kind::String:
-      return *value.Text();
-    case Value::Kind::Binary:
-      return *value.Binary();
-    case Value::Kind::Array: {
-      nlohmann::json items = nlohmann::json::array();
-      for (const Value& item : *value.Items()) items.push_back(ToJsonTree(item));
-      return items;
-    }
-    case Value::Kind::Map: {
-      nlohmann::json members = nlohmann::json::object();
-      for (const auto& [key, item] : *value.Entries())
-        members[key.Text() ? *key.Text() : ToJson(key)] = ToJsonTree(item);
-      return members;
-    }
-    case Value::Kind::Timestamp:
-      return UtcText(*value.Time());
-    case Value::Kind::Extension:
-      return {{"ext", value.Ext()->type}, {"data", value.Ext()->data}};
-  }
-  return nullptr;
+  return value.Visit(Overloaded{
+      [](std::monostate) -> nlohmann::json { return nullptr; },
+      [](const Value::Array& items) -> nlohmann::json {
+        nlohmann::json list = nlohmann::json::array();
+        for (const Value& item : items) list.push_back(ToJsonTree(item));
+        return list;
+      },
+      [](const Value::Map& entries) -> nlohmann::json {
+        nlohmann::json members = nlohmann::json::object();
+        for (const auto& [key, item] : entries)
+          members[key.Text() ? *key.Text() : ToJson(key)] = ToJsonTree(item);
+        return members;
+      },
+      [](Timestamp time) -> nlohmann::json { return UtcText(time); },
+      [](const Extension& ext) -> nlohmann::json { return {{"ext", ext.type}, {"data", ext.data}}; },
+      [](const auto& plain) -> nlohmann::json { return plain; },
+  });
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ class Value {
   // The kind in words, for error texts: "nil", "an integer", "a map", ...
   std::string_view KindName() const;
 
+  // Calls visitor with what the value holds: std::monostate for nil, else bool, std::int64_t,
+  // std::uint64_t, float, double, std::string, Bytes, Array, Map, Timestamp or Extension.
+  template <class Visitor>
+  decltype(auto) Visit(Visitor&& visitor) const {
+    return std::visit(std::forward<Visitor>(visitor), data_);
+  }
+
   bool operator==(const Value&) const = default;
 
  private:

@@ -214,7 +214,9 @@ struct PreferenceStore::Impl {
 
   const Value* Find(std::string_view key) const {
     auto it = entries.find(key);
-    return it != entries.end() && it->second.current ? &*it->second.current : nullptr;
+    if (it == entries.end()) return nullptr;
+    const std::optional<Value>& current = it->second.current;
+    return current ? &*current : nullptr;
   }
 
   void Set(std::string_view key, std::optional<Value> value) {

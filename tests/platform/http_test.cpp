@@ -43,11 +43,11 @@ class LoopbackServer {
       ++answered;
     });
     server_->Post("/big", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(64 * 1024, 'b'), "text/plain");
+      res.set_content(std::string(std::size_t{64} * 1024, 'b'), "text/plain");
     });
     server_->Post("/stream", [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
-        if (offset >= 64 * 1024) {
+        if (offset >= std::size_t{64} * 1024) {
           sink.done();
           return true;
         }
@@ -123,7 +123,7 @@ TEST(Http, FailuresSayWhatWentWrong) {
     EXPECT_EQ(big.error, ErrorKind::TooLarge) << path << ": " << big.errorText;
     EXPECT_LE(big.body.size(), 1000u);
   }
-  Response fits = PostAndWait({.url = server.Url("/big"), .maxAnswer = 64 * 1024});
+  Response fits = PostAndWait({.url = server.Url("/big"), .maxAnswer = std::size_t{64} * 1024});
   EXPECT_TRUE(fits.Ok());
 }
 
@@ -141,7 +141,7 @@ TEST(Http, OfflineNothingIsSent) {
 TEST(Http, ACancelledRequestNeverCallsBack) {
   LoopbackServer server;
   bool called = false;
-  auto handle = platform::http::Post({.url = server.Url("/slow")}, [&](Response) { called = true; });
+  auto handle = platform::http::Post({.url = server.Url("/slow")}, [&](const Response&) { called = true; });
   while (server.hits == 0) {
     platform::http::Poll();
     std::this_thread::sleep_for(1ms);
@@ -162,11 +162,11 @@ TEST(Http, ACancelledRequestNeverCallsBack) {
   platform::network::SetOffline(true);
   platform::http::Handle second;
   int calls = 0;
-  platform::http::Post({.url = server.Url("/echo")}, [&](Response) {
+  platform::http::Post({.url = server.Url("/echo")}, [&](const Response&) {
     ++calls;
     second.Cancel();
   });
-  second = platform::http::Post({.url = server.Url("/echo")}, [&](Response) { ++calls; });
+  second = platform::http::Post({.url = server.Url("/echo")}, [&](const Response&) { ++calls; });
   platform::http::Poll();
   platform::network::SetOffline(false);
   EXPECT_EQ(calls, 1);

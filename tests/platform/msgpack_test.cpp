@@ -94,7 +94,7 @@ TEST(MsgpackEncode, TimestampsTakeTheSmallestOfTheirThreeSizes) {
   }
   // The earliest time, the zero of a timestamp field, survives the trip in ticks.
   Value earliest = mp::Write(mp::Time{0});
-  EXPECT_EQ(earliest.Time()->seconds, -62135596800);
+  EXPECT_EQ(earliest.Time(), (mp::Timestamp{-62135596800, 0}));
   EXPECT_EQ(mp::Read<mp::Time>(mp::Decode(mp::Encode(earliest))).ticks, 0);
 }
 
@@ -124,15 +124,17 @@ TEST(MsgpackRecord, DecodesShortLongAndNilElementsByTheirKeys) {
   auto account = mp::DecodeAs<Account>(
       Raw({0x94, 0xa1, 'x', 0xa2, 'i', 'd', 0xc2, 0x92, 0x92, 0xc0, 0x93, 1, 0, 40, 0xcd, 0x01, 0x00}));
   EXPECT_EQ(account.id, "id");
-  ASSERT_TRUE(account.table && account.table->entries);
-  ASSERT_EQ(account.table->entries->size(), 2u);
-  EXPECT_FALSE((*account.table->entries)[0]);
-  EXPECT_EQ((*account.table->entries)[1]->percent, 40);
-  EXPECT_EQ(account.table->ver, 256);
+  Table table = account.table.value_or(Table{});
+  auto entries = table.entries.value_or(std::vector<std::optional<Entry>>{});
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_FALSE(entries[0]);
+  EXPECT_EQ(entries[1].value_or(Entry{}).percent, 40);
+  EXPECT_EQ(table.ver, 256);
 
   auto bare = mp::DecodeAs<Account>(Raw({0x94, 0xc0, 0xc0, 0xc2, 0x92, 0xc0, 0x03}));
   EXPECT_FALSE(bare.id);
-  EXPECT_FALSE(bare.table->entries);
+  ASSERT_TRUE(bare.table);
+  EXPECT_FALSE(bare.table.value_or(Table{}).entries);
 
   EXPECT_FALSE(mp::DecodeAs<std::optional<Account>>(Raw({0xc0}))) << "a nil reply is no record";
 }

@@ -181,9 +181,9 @@ TEST(PreferenceStore, AFailedFlushKeepsTheValuesAndTheNextFlushWritesThem) {
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
   auto* previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit full = before;
-  full.rlim_cur = 64 * 1024;
+  full.rlim_cur = rlim_t{64} * 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
-  const std::string big(512 * 1024, 'p');
+  const std::string big(std::size_t{512} * 1024, 'p');
   store.SetString("posts", big);
   store.SetInt("coin", 2);
   bool saved;
