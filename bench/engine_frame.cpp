@@ -17,7 +17,8 @@ namespace {
 constexpr int kNodes = 2000, kSprites = 400, kTexts = 40;
 
 void MakeAtlas(const std::string& name, int count) {
-  engine::TextureId texture = engine::textures::Create(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 200));
+  engine::TextureId texture =
+      engine::textures::Create(256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 200));
   auto& atlas = engine::sprites::AddAtlas(name);
   for (int i = 0; i < count; ++i) {
     engine::Sprite sprite;
@@ -41,7 +42,8 @@ void Build(engine::Scene& scene) {
     for (int i = 0; i < kSprites / 2; ++i, ++made) {
       engine::Node& n = group.AddChild("s" + std::to_string(i));
       n.Add<engine::Image>().SetSprite(engine::sprites::Find((a ? "b" : "a") + std::to_string(i % 64)));
-      n.rect().SetAnchoredPosition({static_cast<float>(i % 20) * 34 - 340, static_cast<float>(i / 20) * 34 - 600 + a * 400});
+      n.rect().SetAnchoredPosition(
+          {static_cast<float>(i % 20) * 34 - 340, static_cast<float>(i / 20) * 34 - 600 + a * 400});
       n.rect().SetSize({32, 32});
     }
   }

@@ -14,18 +14,9 @@
 namespace platform::device {
 namespace {
 
-constexpr ScreenSize kDefaultScreen{720, 1280};
-
-struct DeviceState {
-  ScreenSize screen = kDefaultScreen;
-  engine::Rect safeArea{0, 0, static_cast<float>(kDefaultScreen.width),
-                        static_cast<float>(kDefaultScreen.height)};
-  std::string dataFolder;
-};
-
-DeviceState& State() {
-  static DeviceState state;
-  return state;
+std::string& Folder() {
+  static std::string folder;
+  return folder;
 }
 
 const char* Env(const char* name) {
@@ -64,13 +55,9 @@ SystemLanguage Language() {
                                                               : SystemLanguage::English;
 }
 
-std::string LanguageName() {
-  return Language() == SystemLanguage::Japanese ? "Japanese" : "English";
-}
+std::string LanguageName() { return Language() == SystemLanguage::Japanese ? "Japanese" : "English"; }
 
-std::string AppVersion() {
-  return ORBELLE_VERSION;
-}
+std::string AppVersion() { return ORBELLE_VERSION; }
 
 std::string Model() {
   std::string product = FirstLine("/sys/class/dmi/id/product_name");
@@ -96,35 +83,14 @@ std::string OperatingSystem() {
   return "Linux";
 }
 
-ScreenSize Screen() {
-  return State().screen;
-}
-
-void SetScreen(ScreenSize size) {
-  State().screen = size;
-  State().safeArea = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-}
-
-engine::Rect SafeArea() {
-  return State().safeArea;
-}
-
-void SetSafeArea(engine::Rect area) {
-  State().safeArea = area;
-}
-
 const std::string& DataFolder() {
-  std::string& folder = State().dataFolder;
+  std::string& folder = Folder();
   if (folder.empty()) folder = DefaultDataFolder();
   return folder;
 }
 
-void SetDataFolder(std::string folder) {
-  State().dataFolder = std::move(folder);
-}
+void SetDataFolder(std::string folder) { Folder() = std::move(folder); }
 
-const std::string& ExternalStorageFolder() {
-  return DataFolder();
-}
+const std::string& ExternalStorageFolder() { return DataFolder(); }
 
 }  // namespace platform::device

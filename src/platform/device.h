@@ -1,9 +1,8 @@
-// Facts about the device the game runs on: language, versions, screen, and where its files live.
+// Facts about the device the game runs on: language, versions, and where its files live. The
+// screen and its safe area live in engine/screen.h.
 #pragma once
 
 #include <string>
-
-#include "engine/math.h"
 
 namespace platform::device {
 
@@ -18,17 +17,6 @@ std::string LanguageName();
 std::string AppVersion();
 std::string Model();
 std::string OperatingSystem();
-
-// The screen in pixels (720 x 1280 until the app sets it) and its safe area, in pixels from the
-// bottom left. On a desktop the safe area is the whole screen, which SetScreen restores.
-struct ScreenSize {
-  int width = 0, height = 0;
-  bool operator==(const ScreenSize&) const = default;
-};
-ScreenSize Screen();
-void SetScreen(ScreenSize size);
-engine::Rect SafeArea();
-void SetSafeArea(engine::Rect area);
 
 // The folder of the player's state and the log. Until the app sets it: ORBELLE_DATA_DIR, else
 // $XDG_DATA_HOME/orbelle, else ~/.local/share/orbelle.

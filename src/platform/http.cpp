@@ -238,20 +238,14 @@ void Handle::Cancel() const {
   if (id_) TheClient().Cancel(id_);
 }
 
-bool Handle::Pending() const {
-  return id_ && TheClient().Pending(id_);
-}
+bool Handle::Pending() const { return id_ && TheClient().Pending(id_); }
 
 Handle Post(Request request, std::function<void(Response)> done) {
   return Handle(TheClient().Start(std::move(request), std::move(done)));
 }
 
-void Poll() {
-  TheClient().Poll();
-}
+void Poll() { TheClient().Poll(); }
 
-std::size_t InFlight() {
-  return TheClient().InFlight();
-}
+std::size_t InFlight() { return TheClient().InFlight(); }
 
 }  // namespace platform::http

@@ -25,9 +25,7 @@ LocalDateTime LocalTime(std::chrono::system_clock::time_point time) {
   return local;
 }
 
-LocalDateTime LocalNow() {
-  return LocalTime(engine::clock::Now());
-}
+LocalDateTime LocalNow() { return LocalTime(engine::clock::Now()); }
 
 std::chrono::system_clock::time_point FromLocal(const LocalDateTime& local) {
   std::tm tm{};

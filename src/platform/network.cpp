@@ -7,12 +7,8 @@ namespace {
 std::atomic<bool> offline{false};
 }  // namespace
 
-bool Reachable() {
-  return !offline;
-}
+bool Reachable() { return !offline; }
 
-void SetOffline(bool value) {
-  offline = value;
-}
+void SetOffline(bool value) { offline = value; }
 
 }  // namespace platform::network

@@ -60,8 +60,6 @@ bool OpenUrl(std::string_view url) {
   return true;
 }
 
-void SetUrlHandler(std::function<void(const std::string&)> handler) {
-  Handler() = std::move(handler);
-}
+void SetUrlHandler(std::function<void(const std::string&)> handler) { Handler() = std::move(handler); }
 
 }  // namespace platform

@@ -240,9 +240,7 @@ PreferenceStore::PreferenceStore(std::string path) : impl_(std::make_unique<Impl
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::HasKey(std::string_view key) const {
-  return impl_->Find(key) != nullptr;
-}
+bool PreferenceStore::HasKey(std::string_view key) const { return impl_->Find(key) != nullptr; }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const Value* v = impl_->Find(key);
@@ -262,18 +260,12 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return s ? *s : std::string(fallback);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) {
-  impl_->Set(key, Value(value));
-}
-void PreferenceStore::SetFloat(std::string_view key, float value) {
-  impl_->Set(key, Value(value));
-}
+void PreferenceStore::SetInt(std::string_view key, int value) { impl_->Set(key, Value(value)); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { impl_->Set(key, Value(value)); }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
   impl_->Set(key, Value(std::string(value)));
 }
-void PreferenceStore::DeleteKey(std::string_view key) {
-  impl_->Set(key, std::nullopt);
-}
+void PreferenceStore::DeleteKey(std::string_view key) { impl_->Set(key, std::nullopt); }
 
 bool PreferenceStore::Save() {
   if (impl_->scopeDepth > 0) {
@@ -283,21 +275,13 @@ bool PreferenceStore::Save() {
   return impl_->Commit();
 }
 
-std::int64_t PreferenceStore::Commits() const {
-  return impl_->commits;
-}
-bool PreferenceStore::HasFile() const {
-  return impl_->db != nullptr;
-}
-const std::string& PreferenceStore::Path() const {
-  return impl_->path;
-}
+std::int64_t PreferenceStore::Commits() const { return impl_->commits; }
+bool PreferenceStore::HasFile() const { return impl_->db != nullptr; }
+const std::string& PreferenceStore::Path() const { return impl_->path; }
 
 PreferenceStore::Scope::Scope() : Scope(Prefs()) {}
 
-PreferenceStore::Scope::Scope(PreferenceStore& store) : store_(store) {
-  ++store_.impl_->scopeDepth;
-}
+PreferenceStore::Scope::Scope(PreferenceStore& store) : store_(store) { ++store_.impl_->scopeDepth; }
 
 PreferenceStore::Scope::~Scope() {
   Impl& impl = *store_.impl_;

@@ -31,14 +31,6 @@ TEST(Device, TheSystemLanguageComesFromTheFirstLocaleVariableThatIsSet) {
   EXPECT_EQ(platform::device::LanguageName(), "English");
 }
 
-TEST(Device, SettingTheScreenMakesItAllSafeArea) {
-  EXPECT_EQ(platform::device::Screen(), (platform::device::ScreenSize{720, 1280}));
-  platform::device::SetScreen({1080, 1920});
-  EXPECT_EQ(platform::device::SafeArea(), engine::Rect(0, 0, 1080, 1920));
-  platform::device::SetSafeArea({0, 60, 1080, 1800});
-  EXPECT_EQ(platform::device::SafeArea(), engine::Rect(0, 60, 1080, 1800));
-}
-
 TEST(Device, TheDataFolderIsTheRunsUntilTheAppSetsOne) {
   EXPECT_EQ(platform::device::DataFolder(), testenv::DataDir());
   platform::device::SetDataFolder("/srv/player");

@@ -19,9 +19,7 @@ namespace {
 
 using platform::PreferenceStore;
 
-std::string StorePath() {
-  return testenv::DataDir() + "/prefs.sqlite";
-}
+std::string StorePath() { return testenv::DataDir() + "/prefs.sqlite"; }
 
 // Collects the error lines written while it lives.
 struct ErrorLines {
