@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 #include "engine/canvas.h"
 #include "engine/clock.h"
@@ -17,6 +18,9 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/text.h"
+#include "platform/http.h"
+#include "platform/open_url.h"
+#include "platform/preference_store.h"
 
 namespace app {
 namespace {
@@ -67,13 +71,23 @@ Driver::Driver(Options options) {
     if (level == engine::LogLevel::Error) errors_.emplace_back(message);
   });
   engine::render::SetRecording(true);
+  // Links are not opened from a test run; they are logged.
+  platform::SetUrlHandler([](const std::string& url) { engine::log::Info("A link would open: {}", url); });
   started_ = game_.Start(options, startError_);
+  if (started_) commitsAtStats_ = platform::Prefs().Commits();
   if (started_) Frame();
 }
 
 Driver::~Driver() { engine::log::RemoveListener(logListener_); }
 
 void Driver::Frame() {
+  // While a request is out, frames keep real time, so that answers arrive after as many frames as
+  // they would on a device.
+  if (platform::http::InFlight() > 0) {
+    auto next = lastFrame_ + std::chrono::nanoseconds(16'666'667);
+    std::this_thread::sleep_until(next);
+  }
+  lastFrame_ = std::chrono::steady_clock::now();
   engine::clock::Advance(std::chrono::nanoseconds(16'666'667));
   auto cost = game_.Frame(kFrameSeconds);
   cpuMs_.push_back(cost.cpuMs);
@@ -214,7 +228,8 @@ json Driver::Do(std::string_view command) {
                         {"p99", Percentile(cpuMs_, 0.99)},
                         {"max", cpuMs_.empty() ? 0 : *std::max_element(cpuMs_.begin(), cpuMs_.end())}};
     answer["draw_calls"] = maxBatches_;
-    answer["store_writes"] = 0;
+    answer["store_writes"] = platform::Prefs().Commits() - commitsAtStats_;
+    commitsAtStats_ = platform::Prefs().Commits();
     cpuMs_.clear();
     maxBatches_ = 0;
     frames_ = 0;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +50,8 @@ class Driver {
   std::vector<double> cpuMs_;
   std::size_t maxBatches_ = 0;
   int frames_ = 0;
+  std::int64_t commitsAtStats_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_;
 };
 
 }  // namespace app

@@ -1,31 +1,25 @@
 #include "app/game.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "engine/clock.h"
+#include "engine/frame.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/network.h"
+#include "platform/preference_store.h"
+#include "platform/settings.h"
 #include "scenes/scenes.h"
 
 namespace app {
 namespace {
 
 constexpr std::size_t kLogBytes = 1 << 20;
-
-bool Writable(const std::string& dir) {
-  std::string probe = dir + "/.write-probe";
-  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(probe.c_str());
-  return true;
-}
 
 }  // namespace
 
@@ -36,11 +30,8 @@ Game::~Game() {
 bool Game::Start(const Options& options, std::string& error) {
   options_ = options;
   std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (!std::filesystem::is_directory(options.dataDir, ec) || !Writable(options.dataDir)) {
-    error = "the data folder " + options.dataDir + " can't be written";
-    return false;
-  }
+  lock_ = platform::DataFolderLock::Take(options.dataDir, error);
+  if (!lock_) return false;
   if (!std::filesystem::is_directory(options.assetsDir, ec)) {
     error = "the asset folder " + options.assetsDir + " is missing; build the game with ./run";
     return false;
@@ -49,6 +40,12 @@ bool Game::Start(const Options& options, std::string& error) {
   engine::log::SetEcho(options.debug);
   engine::log::Info("Orbelle starts: data {}, screen {}x{}", options.dataDir, options.screenWidth,
                     options.screenHeight);
+
+  platform::device::SetDataFolder(options.dataDir);
+  if (!platform::OpenPrefs(options.dataDir))
+    engine::log::Error("The preference store has no file; nothing will be kept");
+  platform::settings::Load(options.assetsDir + "/data/settings.json");
+  platform::network::SetOffline(options.offline);
 
   engine::screen::SetSize(options.screenWidth, options.screenHeight);
   engine::random::Seed(options.seeded
@@ -60,6 +57,7 @@ bool Game::Start(const Options& options, std::string& error) {
 
   scenes::RegisterAll();
   engine::runtime::Init();
+  engine::frame::AddSystem(engine::frame::Phase::Input, [] { platform::http::Poll(); });
   started_ = engine::scenes::LoadNow(scenes::kBootScene);
   if (!started_) error = "the boot scene could not be built";
   return started_;
@@ -69,6 +67,9 @@ engine::runtime::FrameCost Game::Frame(double realSeconds) { return engine::runt
 
 void Game::Pause(bool paused) { engine::runtime::Pause(paused); }
 
-void Game::Quit() { engine::runtime::Quit(); }
+void Game::Quit() {
+  engine::runtime::Quit();
+  platform::Prefs().Save();
+}
 
 }  // namespace app

@@ -1,10 +1,12 @@
 // One run of the game: its data folder, log, assets and scenes set up, then frame after frame.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/options.h"
 #include "engine/runtime.h"
+#include "platform/data_folder_lock.h"
 
 namespace app {
 
@@ -25,6 +27,7 @@ class Game {
 
  private:
   Options options_;
+  std::optional<platform::DataFolderLock> lock_;
   bool started_ = false;
 };
 
