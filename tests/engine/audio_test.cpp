@@ -127,4 +127,17 @@ TEST_F(Audio, EffectsOverlapAndTheOldestGivesWayWhenAllChannelsAreBusy) {
   EXPECT_EQ(audio::TakePlayed().size(), 20u);
 }
 
+TEST_F(Audio, TheShippedClipsDecodeAndPlay) {
+  ASSERT_TRUE(audio::Open());
+  std::string shipped = testenv::AssetsDir() + "/sounds";
+  ASSERT_GT(audio::LoadFolder(shipped), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    if (entry.path().extension() != ".ogg") continue;
+    std::string name = entry.path().stem().string();
+    EXPECT_TRUE(name.starts_with("bgm_") ? audio::PlayMusic(name) : audio::PlayEffect(name)) << name;
+  }
+  EXPECT_EQ(errors, Names{});
+  EXPECT_TRUE(audio::IsMusicPlaying());
+}
+
 }  // namespace
