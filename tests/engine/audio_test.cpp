@@ -124,7 +124,9 @@ TEST_F(Audio, EffectsOverlapAndTheOldestGivesWayWhenAllChannelsAreBusy) {
   EXPECT_TRUE(audio::PlayEffect("broken"));
   EXPECT_TRUE(audio::PlayEffect("broken"));
   EXPECT_EQ(errors.size(), 1u) << "a clip that can't be decoded is reported once";
-  EXPECT_EQ(audio::TakePlayed().size(), 20u);
+  EXPECT_TRUE(audio::PlayMusic("broken"));
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(audio::TakePlayed().size(), 21u);
 }
 
 TEST_F(Audio, TheShippedClipsDecodeAndPlay) {

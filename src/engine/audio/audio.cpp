@@ -215,8 +215,8 @@ const std::string& MusicName() { return A().musicName; }
 bool IsMusicPlaying() {
   auto& a = A();
   if (!a.musicPlaying || a.musicPaused) return false;
-  // A track that was not looped ends by itself.
-  return !a.open || !a.music || Mix_PlayingMusic();
+  // Without a device the track plays on unheard; with one, a track that was not looped ends by itself.
+  return !a.open || (a.music && Mix_PlayingMusic());
 }
 
 bool PlayEffect(std::string_view name) {
@@ -226,7 +226,11 @@ bool PlayEffect(std::string_view name) {
   Record(name);
   if (!a.open || clip->broken) return true;
   if (!clip->chunk) {
-    clip->chunk = Mix_LoadWAV(clip->path.c_str());
+    // Closed here rather than by the mixer, which leaves the file open when it can't decode it.
+    if (SDL_RWops* file = SDL_RWFromFile(clip->path.c_str(), "rb")) {
+      clip->chunk = Mix_LoadWAV_RW(file, 0);
+      SDL_RWclose(file);
+    }
     if (!clip->chunk) {
       clip->broken = true;
       log::Error("The sound {} can't be decoded: {}", clip->path, Mix_GetError());
