@@ -24,8 +24,9 @@ struct AnimatorList {
   bool wired = false;
 
   static AnimatorList& Get() {
-    static AnimatorList animators;
-    return animators;
+    // Never destroyed: components that outlive the statics at exit still leave the list.
+    static auto* animators = new AnimatorList;
+    return *animators;
   }
   void StepAll() {
     list.ForEach([](Animator& a) -> int& { return a.listSlot_; },

@@ -26,8 +26,9 @@ struct ParticleList {
   bool wired = false;
 
   static ParticleList& Get() {
-    static ParticleList systems;
-    return systems;
+    // Never destroyed: components that outlive the statics at exit still leave the list.
+    static auto* systems = new ParticleList;
+    return *systems;
   }
   void Add(ParticleSystem& system) {
     if (!wired) {
