@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/frame.h"
 #include "engine/log.h"
@@ -54,6 +55,7 @@ bool Game::Start(const Options& options, std::string& error) {
   float scale = static_cast<float>(options.screenWidth) / engine::screen::kDesignSize.x;
   if (engine::sprites::LoadFolder(options.assetsDir + "/atlases", scale) == 0)
     engine::log::Warning("No sprite atlases were found in {}/atlases", options.assetsDir);
+  engine::audio::LoadFolder(options.assetsDir + "/sounds");
 
   scenes::RegisterAll();
   engine::runtime::Init();
