@@ -67,7 +67,14 @@ bool Game::Start(const Options& options, std::string& error) {
 
 engine::runtime::FrameCost Game::Frame(double realSeconds) { return engine::runtime::Frame(realSeconds); }
 
-void Game::Pause(bool paused) { engine::runtime::Pause(paused); }
+void Game::Pause(bool paused) {
+  // In the background the music holds its place, as on a phone.
+  if (paused)
+    engine::audio::PauseMusic();
+  else
+    engine::audio::ResumeMusic();
+  engine::runtime::Pause(paused);
+}
 
 void Game::Quit() {
   engine::runtime::Quit();
