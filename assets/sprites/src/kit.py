@@ -59,6 +59,9 @@ def _style():
         rules.append(f".{name}-flat{{fill:{shade};stroke:{line}}}")
         rules.append(f".{name}-line{{fill:none;stroke:{line}}}")
         rules.append(f".{name}-dot{{fill:{line};stroke:none}}")
+    # groups drawn in a smaller box and scaled up or down keep the common outline
+    for name, width in (("w05", 0.5), ("w1", 1), ("w3", 3), ("w4", 4)):
+        rules.append(f".{name} *{{stroke-width:{width}}}")
     rules.append(".hi{fill:#ffffff;stroke:none;opacity:0.6}")
     rules.append(".shine{fill:#ffffff;stroke:none;opacity:0.85}")
     rules.append(".shade{fill:#3a2410;stroke:none;opacity:0.14}")
