@@ -27,9 +27,7 @@ struct Entry {
 // name -> where it is, for one scale
 using Index = std::map<std::string, Entry>;
 
-fs::path AtlasDir() {
-  return fs::path(testenv::AssetsDir()) / "atlases";
-}
+fs::path AtlasDir() { return fs::path(testenv::AssetsDir()) / "atlases"; }
 
 // Every *@Sx.atlas of the build; a name met twice at one scale is reported, since the game looks names up
 // across atlases.
