@@ -72,29 +72,39 @@ class Page {
   }
 
   void BleedIntoTransparent() {
-    std::vector<bool> coloured(pixels_.size());
-    for (std::size_t i = 0; i < pixels_.size(); ++i) coloured[i] = pixels_[i].a != 0;
-    for (int pass = 0; pass < kBleedPasses; ++pass) {
-      std::vector<std::size_t> fresh;
-      for (int y = 0; y < h_; ++y) {
-        for (int x = 0; x < w_; ++x) {
-          if (coloured[Index(x, y)]) continue;
-          int r = 0, g = 0, b = 0, n = 0;
-          for (int ny = std::max(0, y - 1); ny <= std::min(h_ - 1, y + 1); ++ny) {
-            for (int nx = std::max(0, x - 1); nx <= std::min(w_ - 1, x + 1); ++nx) {
-              if (!coloured[Index(nx, ny)]) continue;
-              const Pixel& p = At(nx, ny);
-              r += p.r, g += p.g, b += p.b, ++n;
-            }
-          }
-          if (n == 0) continue;
-          At(x, y) = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                      static_cast<std::uint8_t>(b / n), 0};
-          fresh.push_back(Index(x, y));
-        }
+    enum : std::uint8_t { kBare, kQueued, kColoured };
+    std::vector<std::uint8_t> state(pixels_.size(), kBare);
+    for (std::size_t i = 0; i < pixels_.size(); ++i) state[i] = pixels_[i].a != 0 ? kColoured : kBare;
+    // Each pass colours the transparent pixels that touch a coloured one, working outwards from the sprites.
+    std::vector<std::size_t> front;
+    auto queueAround = [&](int x, int y, std::vector<std::size_t>& into) {
+      ForNeighbours(x, y, [&](int nx, int ny) {
+        const std::size_t near = Index(nx, ny);
+        if (state[near] != kBare) return;
+        state[near] = kQueued;
+        into.push_back(near);
+      });
+    };
+    for (int y = 0; y < h_; ++y) {
+      for (int x = 0; x < w_; ++x) {
+        if (state[Index(x, y)] == kColoured) queueAround(x, y, front);
       }
-      if (fresh.empty()) break;
-      for (std::size_t index : fresh) coloured[index] = true;
+    }
+    for (int pass = 0; pass < kBleedPasses && !front.empty(); ++pass) {
+      for (std::size_t index : front) {
+        int r = 0, g = 0, b = 0, n = 0;
+        ForNeighbours(X(index), Y(index), [&](int nx, int ny) {
+          if (state[Index(nx, ny)] != kColoured) return;
+          const Pixel& p = At(nx, ny);
+          r += p.r, g += p.g, b += p.b, ++n;
+        });
+        At(X(index), Y(index)) = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                                  static_cast<std::uint8_t>(b / n), 0};
+      }
+      for (std::size_t index : front) state[index] = kColoured;
+      std::vector<std::size_t> next;
+      for (std::size_t index : front) queueAround(X(index), Y(index), next);
+      front = std::move(next);
     }
   }
 
@@ -109,6 +119,17 @@ class Page {
 
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * w_ + x; }
+  int X(std::size_t index) const { return static_cast<int>(index % w_); }
+  int Y(std::size_t index) const { return static_cast<int>(index / w_); }
+
+  template <typename Visit>
+  void ForNeighbours(int x, int y, Visit visit) const {
+    for (int ny = std::max(0, y - 1); ny <= std::min(h_ - 1, y + 1); ++ny) {
+      for (int nx = std::max(0, x - 1); nx <= std::min(w_ - 1, x + 1); ++nx) {
+        if (nx != x || ny != y) visit(nx, ny);
+      }
+    }
+  }
 
   int w_, h_;
   std::vector<Pixel> pixels_;
