@@ -108,6 +108,11 @@ def background(stage):
            '<stop offset="0.3" stop-color="#fff6c0" stop-opacity="0.9"/><stop offset="1" stop-color="#fff6c0" stop-opacity="0"/></radialGradient>')
     out = [f'<rect width="{W}" height="{H}" fill="url(#sky)"/>', '<circle cx="560" cy="180" r="180" fill="url(#sun)"/>']
     out += [cloud(170, 230, 1.1), cloud(520, 420, 0.8), cloud(90, 480, 0.6)]
+    out.append(f'<path d="M0,{GROUND - 230} C120,{GROUND - 300} 260,{GROUND - 290} 360,{GROUND - 240} C470,{GROUND - 310} 620,{GROUND - 300} 720,{GROUND - 250} '
+               f'L720,{GROUND} L0,{GROUND} Z" fill="#c4e4c8" stroke="#a8cca8"/>')
+    for x, y, s in ((90, GROUND - 262, 0.5), (130, GROUND - 268, 0.4), (520, GROUND - 272, 0.45), (560, GROUND - 276, 0.55), (610, GROUND - 270, 0.4)):
+        out.append(f'<g transform="translate({x},{y}) scale({s})"><rect x="-3" y="-10" width="6" height="14" fill="#9ab898"/>'
+                   '<circle cx="0" cy="-26" r="20" fill="#a8d0a8"/></g>')
     out.append(f'<path d="M0,{GROUND - 170} C140,{GROUND - 250} 300,{GROUND - 230} 420,{GROUND - 180} C520,{GROUND - 230} 640,{GROUND - 250} 720,{GROUND - 200} '
                f'L720,{GROUND} L0,{GROUND} Z" fill="url(#hills)" stroke="#7ab060"/>')
     # trees behind the fence arrive from the third stage, and blossom at the last
@@ -122,6 +127,8 @@ def background(stage):
                        'fill="url(#white)" stroke="#b8ad9c"/>' for x in (34, 194, 474, 634)))
     out.append(f'<rect x="0" y="{GROUND}" width="{W}" height="{H - GROUND}" fill="url(#lawn)"/>')
     out.append(f'<path d="M0,{GROUND} L{W},{GROUND}" stroke="#5aa840" style="stroke-width:3"/>')
+    for i, y in enumerate(range(GROUND + 90, H, 150)):
+        out.append(f'<path d="M0,{y} C200,{y - 30} 520,{y + 30} 720,{y} L720,{y + 70} C520,{y + 100} 200,{y + 40} 0,{y + 70} Z" fill="#ffffff" fill-opacity="0.08"/>')
     # grass tufts
     for _ in range(26 + stage * 4):
         x, y = rng.uniform(0, W), rng.uniform(GROUND + 20, H)
@@ -131,11 +138,34 @@ def background(stage):
     for bx in (40, 480):
         out.append(f'<rect x="{bx}" y="{GROUND + 60}" width="200" height="120" rx="30" fill="url(#soil)" stroke="#6a4226"/>')
         out.append(f'<path d="M{bx + 20},{GROUND + 100} L{bx + 180},{GROUND + 100} M{bx + 20},{GROUND + 140} L{bx + 180},{GROUND + 140}" stroke="#7a4c2e" style="stroke-width:3"/>')
-    out.append(f'<path d="M300,{H} C320,{GROUND + 200} 340,{GROUND + 60} 360,{GROUND} L380,{GROUND} C390,{GROUND + 60} 420,{GROUND + 200} 440,{H} Z" '
-               'fill="#f4e4c0" stroke="#d6c090"/>')
-    for i in range(6):
-        y = GROUND + 40 + i * 80
-        out.append(f'<ellipse cx="{370 + (i % 2) * 8}" cy="{y}" rx="{18 + i * 5}" ry="{6 + i * 1.5}" fill="#e6d0a0" stroke="#cdb482"/>')
+    # stepping stones winding from the bottom to the gate
+    for i in range(9):
+        t = i / 8
+        x = 360 + 70 * math.sin(t * 3.2) * (1 - t * 0.6)
+        y = H - 40 - t * (H - GROUND - 60)
+        rx, ry = 44 - 26 * t, 16 - 9 * t
+        out.append(f'<ellipse cx="{x:.0f}" cy="{y + 4:.0f}" rx="{rx:.0f}" ry="{ry:.0f}" fill="#5aa840" fill-opacity="0.5"/>'
+                   f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rx:.0f}" ry="{ry:.0f}" fill="url(#grey)" stroke="#8e8983"/>'
+                   f'<ellipse cx="{x - rx * 0.3:.0f}" cy="{y - ry * 0.3:.0f}" rx="{rx * 0.4:.0f}" ry="{ry * 0.3:.0f}" fill="#ffffff" fill-opacity="0.4"/>')
+    # the garden gate in the fence
+    out.append(f'<path d="M330,{GROUND + 6} L330,{GROUND - 70} C330,{GROUND - 96} 410,{GROUND - 96} 410,{GROUND - 70} L410,{GROUND + 6}" '
+               'fill="none" stroke="#7a4c22" style="stroke-width:10"/>'
+               f'<path d="M330,{GROUND + 6} L330,{GROUND - 70} C330,{GROUND - 96} 410,{GROUND - 96} 410,{GROUND - 70} L410,{GROUND + 6}" '
+               'fill="none" stroke="#e0a868" style="stroke-width:6"/>')
+    if stage >= 6:
+        for a in range(0, 181, 20):
+            x = 370 - 40 * math.cos(math.radians(a))
+            y = GROUND - 70 - 26 * math.sin(math.radians(a))
+            out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="9" class="leaf" style="stroke-width:1.5"/>'
+                       f'<circle cx="{x + 3:.0f}" cy="{y - 2:.0f}" r="5" class="rose" style="stroke-width:1.5"/>')
+    if stage == 1:
+        # tools waiting by the bare beds
+        out.append(f'<g transform="translate(250,{GROUND + 150}) rotate(20)"><rect x="-4" y="-90" width="8" height="70" fill="url(#wood)" stroke="#7a4c22"/>'
+                   '<path d="M-14,-22 L14,-22 L12,8 C8,16 -8,16 -12,8 Z" fill="url(#steel)" stroke="#637882"/></g>')
+        out.append(f'<g transform="translate(470,{GROUND + 200}) scale(0.5)">'
+                   '<path d="M112,44 C124,20 150,26 146,54 C144,66 136,74 126,78" fill="none" stroke="#1d7472" style="stroke-width:12"/>'
+                   '<path d="M56,88 L16,46 L8,50 L4,38 L20,34 L20,40 L64,76 Z" fill="url(#teal)" stroke="#1d7472"/>'
+                   '<path d="M52,52 L124,52 C130,52 132,56 132,62 L128,124 C128,130 124,132 118,132 L58,132 C52,132 48,130 48,124 L44,62 C44,56 46,52 52,52 Z" fill="url(#teal)" stroke="#1d7472"/></g>')
     beds = [(bx + 30 + i * 35, GROUND + 100 + r * 40) for bx in (40, 480) for r in (0, 1) for i in range(5)]
     if stage == 2:
         for x, y in beds[::2]:
