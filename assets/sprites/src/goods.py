@@ -254,10 +254,14 @@ def effects():
     )
     kit.write("game", "ef_release", kit.svg(120, 120, ring))
     crack = (
-        f'<path d="{star_path(60, 60, 52, 22, 8)}" fill="url(#white)" stroke="#a89c8c" fill-opacity="0.9"/>'
-        '<path d="M60,60 L40,30 M60,60 L92,44 M60,60 L70,96 M60,60 L24,70" stroke="#6e6a64" style="stroke-width:3"/>'
-        + "".join(f'<rect x="{x}" y="{y}" width="9" height="7" rx="2" fill="url(#grey)" stroke="#6e6a64" transform="rotate({r} {x} {y})"/>'
-                  for x, y, r in ((14, 20, 20), (100, 24, -30), (104, 96, 40), (12, 96, -15)))
+        f'<path d="{star_path(60, 60, 40, 18, 8, 10)}" fill="url(#yellow)" stroke="none" fill-opacity="0.9"/>'
+        f'<path d="{star_path(60, 60, 24, 12, 8)}" fill="#fffbe0" stroke="none"/>'
+        + "".join(f'<path d="M{60 + 30 * math.sin(math.radians(a)):.1f},{60 - 30 * math.cos(math.radians(a)):.1f} '
+                  f'L{60 + 44 * math.sin(math.radians(a)):.1f},{60 - 44 * math.cos(math.radians(a)):.1f}" stroke="#ffffff" style="stroke-width:3"/>'
+                  for a in range(20, 360, 60))
+        + "".join(f'<path d="M0,-7 L7,-2 L5,6 L-4,7 L-7,-1 Z" fill="url(#grey)" stroke="#6e6a64" '
+                  f'transform="translate({60 + d * math.sin(math.radians(a)):.1f},{60 - d * math.cos(math.radians(a)):.1f}) rotate({a}) scale({s})"/>'
+                  for a, d, s in ((0, 48, 1.0), (55, 50, 0.8), (115, 46, 1.1), (180, 50, 0.9), (235, 47, 1.0), (300, 50, 0.8)))
     )
     kit.write("game", "ef_break", kit.svg(120, 120, crack))
 
