@@ -150,30 +150,38 @@ def people():
         '<path d="M38,36 C50,40 78,40 90,36 L90,40 C78,44 50,44 38,40 Z" class="rose"/>',
         "green", '<path d="M52,102 L64,112 L76,102" fill="none" stroke="#ffffff" style="stroke-width:3"/>'))
     friends = {
-        # 1 Hana: pink bob with a flower clip
+        # 1 Mina, the heroine's friend: a pink bob with a flower clip
         1: ("pink", "skin", '<path d="M30,60 C28,90 36,98 46,96 L82,96 C92,98 100,90 98,60 Z" class="rose"/>',
             '<path d="M32,66 C30,42 46,32 64,32 C82,32 98,42 96,66 C90,54 80,50 70,52 C64,44 52,46 44,52 C38,54 34,60 32,66 Z" class="rose"/>'
             '<circle cx="88" cy="48" r="7" class="yellow"/>', "white", ""),
-        # 2 Sora: short blue-black hair, glasses
-        2: ("sky", "skin", "", '<path d="M34,62 C30,38 46,28 64,28 C84,28 98,40 94,62 C90,50 84,46 74,48 L64,42 L56,48 C48,46 38,52 34,62 Z" class="navy"/>',
-            "blue", '<circle cx="52" cy="68" r="9" fill="none" stroke="#2e2420" style="stroke-width:2.5"/>'
-                    '<circle cx="76" cy="68" r="9" fill="none" stroke="#2e2420" style="stroke-width:2.5"/><path d="M61,68 L67,68" stroke="#2e2420" style="stroke-width:2.5"/>'),
-        # 3 Mei: long brown hair in a braid, green ribbon
-        3: ("peach", "skin", '<path d="M30,60 C26,100 30,120 40,128 L88,128 C98,120 102,100 98,60 Z" class="wood"/>',
-            '<path d="M32,70 C30,42 46,30 64,30 C82,30 98,42 96,70 C92,56 80,46 64,46 C48,46 36,56 32,70 Z" class="wood"/>'
-            '<path d="M64,30 L54,22 L56,34 Z M64,30 L74,22 L72,34 Z" class="green"/>', "lilac", ""),
-        # 4 Ren: spiky orange hair, cap
-        4: ("yellow", "peach", "", '<path d="M34,62 L36,44 L44,48 L48,34 L56,42 L64,30 L72,42 L80,34 L84,48 L92,44 L94,62 C86,54 76,52 64,52 C52,52 42,54 34,62 Z" class="orange"/>',
-            "red", '<path d="M30,42 C32,24 48,18 64,18 C80,18 96,24 98,42 Z" class="teal"/><path d="M60,42 L110,46 L108,52 L62,48 Z" class="teal"/>'),
-        # 5 Yui: silver-white twin tails, star pin
-        5: ("lilac", "skin", '<ellipse cx="22" cy="84" rx="12" ry="26" class="white"/><ellipse cx="106" cy="84" rx="12" ry="26" class="white"/>',
-            '<path d="M32,66 C30,40 46,30 64,30 C82,30 98,40 96,66 C90,52 78,44 64,46 C50,44 38,52 32,66 Z" class="white"/>'
-            + f'<path d="{star_path(40, 46, 7, 3)}" class="gold"/>', "purple", ""),
-        # 6 Grandpa Gen: grey hair and moustache, the old gardener next door
-        6: ("leaf", "peach", "", '<path d="M32,60 C30,48 36,40 44,40 C40,48 40,54 40,60 Z M96,60 C98,48 92,40 84,40 C88,48 88,54 88,60 Z" class="grey"/>'
-            '<path d="M46,80 C54,76 60,78 64,82 C68,78 74,76 82,80 C78,86 70,86 64,84 C58,86 50,86 46,80 Z" class="grey"/>'
-            '<path d="M44,60 L56,58 M72,58 L84,60" stroke="#6e6a64" style="stroke-width:3"/>',
-            "wood", '<path d="M40,40 C40,30 50,26 64,26 C78,26 88,30 88,40 Z" class="tan" style="opacity:0.0"/>'),
+        # 2 Yuri of the flower shop: hair in a bun, a flower behind the ear, a green apron
+        2: ("peach", "skin", '<circle cx="64" cy="30" r="14" class="wood"/>',
+            '<path d="M34,66 C32,44 46,36 64,36 C82,36 96,44 94,66 C88,54 78,48 64,48 C50,48 40,54 34,66 Z" class="wood"/>'
+            '<circle cx="36" cy="56" r="6" class="red"/><circle cx="36" cy="56" r="2" class="yellow"/>',
+            "leaf", '<path d="M44,104 L44,128 M84,104 L84,128" stroke="#ffffff" style="stroke-width:3"/>'),
+        # 3 Sota of the cafe by the station: short dark hair, a brown apron over a white shirt
+        3: ("sand", "peach", "",
+            '<path d="M34,62 C30,38 46,28 64,28 C84,28 98,40 94,62 C90,50 84,46 74,48 L64,42 L56,48 C48,46 38,52 34,62 Z" class="brown"/>',
+            "white", '<path d="M40,106 C50,102 78,102 88,106 L92,128 L36,128 Z" class="brown"/>'
+                     '<path d="M54,100 L64,108 L74,100" fill="none" stroke="#a89c8c" style="stroke-width:2"/>'),
+        # 4 Riko the photography student: a beret and round glasses
+        4: ("sky", "skin", '<path d="M30,60 C26,96 34,110 44,110 L84,110 C94,110 102,96 98,60 Z" class="ink"/>',
+            '<path d="M34,64 C32,44 46,36 64,36 C82,36 96,44 94,64 C86,56 76,52 64,52 C52,52 42,56 34,64 Z" class="ink"/>'
+            '<ellipse cx="60" cy="36" rx="32" ry="12" class="red"/><circle cx="60" cy="24" r="3" class="red"/>',
+            "yellow", '<circle cx="52" cy="68" r="9" fill="none" stroke="#2e2420" style="stroke-width:2.5"/>'
+                      '<circle cx="76" cy="68" r="9" fill="none" stroke="#2e2420" style="stroke-width:2.5"/><path d="M61,68 L67,68" stroke="#2e2420" style="stroke-width:2.5"/>'
+                      '<path d="M30,104 L98,128" stroke="#2e2420" style="stroke-width:3"/>'),
+        # 5 Yu, the little boy next door: a cap on backwards, freckles
+        5: ("yellow", "peach", "", '<path d="M36,62 L38,46 L46,50 L50,38 L58,44 L64,34 L72,44 L80,38 L82,50 L90,46 L92,62 C86,56 76,54 64,54 C52,54 42,56 36,62 Z" class="orange"/>',
+            "red", '<path d="M34,46 C36,28 50,22 64,22 C78,22 92,28 94,46 Z" class="teal"/><path d="M36,44 L14,40 L16,48 L38,48 Z" class="teal"/>'
+                   '<circle cx="46" cy="76" r="1.2" class="brown-dot"/><circle cx="50" cy="79" r="1.2" class="brown-dot"/>'
+                   '<circle cx="82" cy="76" r="1.2" class="brown-dot"/><circle cx="78" cy="79" r="1.2" class="brown-dot"/>'),
+        # 6 Grandma, who taught the heroine to garden: grey hair in a bun, glasses, a shawl
+        6: ("lilac", "peach", '<circle cx="64" cy="28" r="13" class="grey"/>',
+            '<path d="M32,68 C30,44 44,34 64,34 C84,34 98,44 96,68 C92,54 80,46 64,46 C48,46 36,54 32,68 Z" class="grey"/>'
+            '<ellipse cx="52" cy="68" rx="9" ry="7" fill="none" stroke="#94683a" style="stroke-width:2"/>'
+            '<ellipse cx="76" cy="68" rx="9" ry="7" fill="none" stroke="#94683a" style="stroke-width:2"/><path d="M61,68 L67,68" stroke="#94683a" style="stroke-width:2"/>',
+            "purple", '<path d="M24,110 C40,100 88,100 104,110 L64,128 Z" class="rose"/>'),
     }
     for n, (bg, skin, back, front, clothes, extra) in friends.items():
         kit.write(A, f"icon_ch_{n:02d}", portrait(bg, skin, back, front, clothes, extra))
