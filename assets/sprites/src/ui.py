@@ -225,7 +225,26 @@ def icons():
         kit.write(A, name, kit.svg(56, 56, body))
 
 
+def calendar_and_gauge():
+    # login bonus: the stamp on days already received and the frame round today
+    stamp = (
+        '<circle cx="40" cy="40" r="34" fill="none" stroke="#e8507e" stroke-opacity="0.85" style="stroke-width:5"/>'
+        + "".join(f'<ellipse cx="40" cy="26" rx="7" ry="11" fill="#e8507e" fill-opacity="0.85" transform="rotate({a} 40 40)"/>' for a in range(0, 360, 72))
+        + '<circle cx="40" cy="40" r="7" fill="#ffffff" fill-opacity="0.9"/>'
+    )
+    kit.write(A, "stamp_received", kit.svg(80, 80, f'<g transform="rotate(-12 40 40)">{stamp}</g>'))
+    body = ('<rect x="4" y="4" width="92" height="112" rx="18" fill="none" stroke="#ffe06a" stroke-opacity="0.6" style="stroke-width:8"/>'
+            '<rect x="4" y="4" width="92" height="112" rx="18" fill="none" stroke="#f0a820" style="stroke-width:4"/>')
+    kit.write(A, "frame_today", kit.svg(100, 120, body, slice_=(26, 26, 26, 26)))
+    # the continue offer's countdown: a ring that empties as its fill amount falls
+    kit.write(A, "gauge_back", kit.svg(160, 160, '<circle cx="80" cy="80" r="70" fill="none" stroke="#e6ddd2" style="stroke-width:16"/>'
+                                       '<circle cx="80" cy="80" r="78" fill="none" stroke="#c9b08a"/><circle cx="80" cy="80" r="62" fill="none" stroke="#c9b08a"/>'))
+    kit.write(A, "gauge_fill", kit.svg(160, 160, '<circle cx="80" cy="80" r="70" fill="none" stroke="url(#green)" style="stroke-width:14"/>'
+                                       '<path d="M30,40 A64,64 0 0 1 80,16" fill="none" stroke="#ffffff" stroke-opacity="0.5" style="stroke-width:4"/>'))
+
+
 def main():
+    calendar_and_gauge()
     panels()
     buttons()
     ribbon()
