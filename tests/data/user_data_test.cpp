@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -114,6 +115,7 @@ TEST_F(PlayerState, FlagsReadTrueOnlyForOneAndNeighboursKeepTheirValues) {
 struct LanguageCase {
   const char* locale;
   int stored;
+  friend void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.locale; }
 };
 
 class FirstLanguage : public ::testing::TestWithParam<LanguageCase> {};
@@ -129,7 +131,10 @@ TEST_P(FirstLanguage, ComesFromTheDeviceOnceAndIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, FirstLanguage,
                          ::testing::Values(LanguageCase{"ja_JP.UTF-8", 0}, LanguageCase{"en_GB.UTF-8", 1},
-                                           LanguageCase{"fr_FR.UTF-8", 1}));
+                                           LanguageCase{"fr_FR.UTF-8", 1}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& info) {
+                           return std::string(info.param.locale).substr(0, 2);
+                         });
 
 TEST_F(PlayerState, AStoredLanguageIsAppliedAtSetUp) {
   Stored(UserData::LanguageKey, 1);
