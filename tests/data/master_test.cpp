@@ -12,6 +12,7 @@
 #include "data/goods/item.h"
 #include "data/master/faq_mst.h"
 #include "frame/asset_folder.h"
+#include "platform/settings.h"
 #include "support/test_env.h"
 
 std::span<const std::string_view> FixtureStageLayouts();
@@ -149,6 +150,13 @@ TEST(MstData, ChestsAndLoginDaysPayTheirGoods) {
   std::vector<std::string> days;
   for (const MstLoginBonus& day : MstData::LoginBonuses()) days.push_back(day.ItemData);
   EXPECT_EQ(days, (std::vector<std::string>{"1_5", "1_10", "1_15", "1_5", "1_10", "1_15", "1_20"}));
+}
+
+TEST(MstData, TheStorePageComesFromTheSettings) {
+  std::string path = testenv::DataDir() + "/settings.json";
+  std::ofstream(path) << R"({"store_page": "https://store.example/orbelle"})";
+  ASSERT_TRUE(platform::settings::Load(path));
+  EXPECT_EQ(MstData::StoreURL(), "https://store.example/orbelle");
 }
 
 TEST(FAQMst, FourGroupsOfTwelveEntriesByKey) {

@@ -6,6 +6,7 @@
 
 #include "data/master/stage_layouts.h"
 #include "engine/log.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ std::string MstStory::GetSpriteName(bool icon) const {
   if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
   return "icon_flower" + number;
 }
+
+std::string MstData::StoreURL() { return platform::settings::Text("store_page"); }
 
 const std::vector<MstStage>& MstData::Stages() { return Master().stages; }
 const std::vector<MstStory>& MstData::Storys() { return Master().storys; }

@@ -3,6 +3,7 @@
 // give none for an id that no row has.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/master/mst_records.h"
@@ -10,6 +11,9 @@
 class MstData {
  public:
   MstData() = delete;
+
+  // The app's store page, which the review and update prompts open: the settings' "store_page".
+  static std::string StoreURL();
 
   static const std::vector<MstStage>& Stages();
   static const std::vector<MstStory>& Storys();
