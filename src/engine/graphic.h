@@ -49,6 +49,10 @@ class Graphic : public Component {
 
   // Refills the mesh at the next draw.
   void SetVerticesDirty() { dirty_ = true; }
+  // The size the graphic wants has changed: its layout is done again.
+  void SetLayoutDirty();
+  // A label's wanted height follows its width.
+  void OnRectSizeChanged() override { SetLayoutDirty(); }
   // The mesh in local space, rebuilt when dirty or when the rectangle's size or pivot changed.
   const Mesh& CurrentMesh();
   // Whether a point in the node's space takes the tap; the rectangle by default.

@@ -9,11 +9,14 @@ void Image::SetSprite(const Sprite* sprite) {
   if (sprite_ == sprite) return;
   sprite_ = sprite;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Image::SetSprite(std::string_view name) { SetSprite(sprites::Find(name)); }
 void Image::SetType(Type type) {
+  if (type_ == type) return;
   type_ = type;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Image::SetFillMethod(FillMethod method) {
   fillMethod_ = method;
