@@ -44,6 +44,10 @@ class Graphic : public Component {
   Color GetColor() const { return color_; }
   void SetColor(Color color);
   void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+  // A second colour over the graphic's own, for what controls show (a button's pressed tint, a
+  // toggle's mark), so that they never overwrite the colour that scene data or game code set.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint) { tint_ = tint; }
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -70,6 +74,7 @@ class Graphic : public Component {
 
  private:
   Color color_ = Color::White();
+  Color tint_ = Color::White();
   bool raycastTarget_ = true;
   bool dirty_ = true;
   Vec2 builtSize_{-1, -1}, builtPivot_{-1, -1};

@@ -95,7 +95,7 @@ void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
   const Mesh& mesh = graphic.CurrentMesh();
   if (mesh.vertices.empty()) return;
   const Matrix& m = graphic.rect().LocalToWorld();
-  Color tint = graphic.GetColor();
+  Color tint = graphic.GetColor() * graphic.Tint();
   tint.a *= alpha;
   if (tint.a <= 0) return;
   if (graphic.BakesColor()) tint = Color{1, 1, 1, alpha * (graphic.GetColor().a > 0 ? 1.0f : 0.0f)};
