@@ -15,13 +15,15 @@ class Node;
 namespace uitest {
 
 class Ui : public ::testing::Test {
+ public:
+  // A node with a white image of that size, centred at `at` in its parent.
+  static engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 size, engine::Vec2 at = {});
+
  protected:
   void SetUp() override;
   void TearDown() override;
 
   engine::Node& Canvas() const;
-  // A node with a white image of that size, centred at `at` in its parent.
-  static engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 size, engine::Vec2 at = {});
 
   static void Frame(int count = 1);
   // The screen pixel (from the top-left, y down) over a point of the canvas.
