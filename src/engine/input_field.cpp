@@ -266,6 +266,29 @@ void InputField::Refresh() {
   if (Graphic* placeholder = placeholder_.get())
     placeholder->SetEnabled(text_.empty() && composition_.empty());
   if (Graphic* caret = caretGraphic_.get()) caret->SetVerticesDirty();
+  KeepCaretInView();
+}
+
+void InputField::KeepCaretInView() {
+  Text* label = label_.get();
+  if (!label) return;
+  RectTransform& r = label->rect();
+  float slide = 0;
+  if (focused_ && lineType_ == LineType::SingleLine) {
+    Rect box = r.LocalRect();
+    // In the label's own space, which slides with it; the box stays where the label was.
+    float caretX = label->CaretPosition(DisplayIndex(caret_)).x;
+    float endX = label->CaretPosition(DisplayText().size()).x;
+    slide = slide_;
+    if (caretX - slide > box.XMax()) slide = caretX - box.XMax();
+    if (caretX - slide < box.x) slide = caretX - box.x;
+    // Never leave room after the end of the text while some of it is hidden on the left.
+    slide = std::max(0.0f, std::min(slide, endX - box.XMax()));
+    if (caretX - slide < box.x) slide = std::max(0.0f, caretX - box.x);
+  }
+  if (slide == slide_) return;
+  r.SetAnchoredPosition({labelX_ - slide, r.AnchoredPosition().y});
+  slide_ = slide;
 }
 
 bool InputField::CaretVisible() const {
@@ -372,6 +395,8 @@ void InputField::ActivateInputField() {
   if (focused_ || !IsInteractable()) return;
   focused_ = true;
   original_ = text_;
+  if (Text* label = label_.get()) labelX_ = label->rect().AnchoredPosition().x;
+  slide_ = 0;
   caret_ = anchor_ = text_.size();
   EnsureCaret();
   input::SetFocus(this, this);

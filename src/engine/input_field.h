@@ -2,6 +2,9 @@
 // a character limit, a caret that blinks on real time, copy and paste, and composed (Japanese)
 // input shown inline at the caret while it is being composed.
 //
+// A single line longer than its label slides sideways to keep the caret in view (a RectMask2D
+// on the field clips what lies outside).
+//
 // A tap gives it the keyboard focus (the caret goes to the end; a further tap places it). It gives
 // the focus up, and reports onEndEdit, when the player presses elsewhere, presses Enter on a single
 // line, presses Escape (which also restores the text it had), or the field is disabled.
@@ -98,6 +101,8 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   std::size_t DisplayIndex(std::size_t textIndex) const;
   std::size_t TextIndex(std::size_t displayIndex) const;
   void Refresh();
+  // Slides a single line so that the caret stays within the label's box.
+  void KeepCaretInView();
   void EnsureCaret();
   bool HasSelection() const { return caret_ != anchor_; }
 
@@ -113,6 +118,8 @@ class InputField : public Selectable, public PointerClickHandler, public TextInp
   bool readOnly_ = false;
   bool focused_ = false;
   double blinkStart_ = 0;
+  float slide_ = 0;   // how far a single line is slid to the left
+  float labelX_ = 0;  // the label's own position, before sliding
 };
 
 }  // namespace engine

@@ -171,7 +171,7 @@ TEST_F(Fields, OneLineEndsOnEnterAndSeveralTakeNewLines) {
   EXPECT_TRUE(field->IsFocused());
 }
 
-// Moving between wrapped lines and placing the caret by a tap need the text module's layout.
+// Moving between lines, placing the caret by a tap and sliding a long line follow the label's layout.
 TEST_F(Fields, UpAndDownFollowTheLaidOutLines) {
   field->TextComponent()->SetText("MMMM");
   if (field->TextComponent()->PreferredWidth() <= 0)
@@ -185,6 +185,24 @@ TEST_F(Fields, UpAndDownFollowTheLaidOutLines) {
   EXPECT_EQ(field->CaretPosition(), 5u);
   Tap({-190, 15});  // a second tap places the caret: left of the first line
   EXPECT_EQ(field->CaretPosition(), 0u);
+}
+
+TEST_F(Fields, ALongLineSlidesToKeepTheCaretInView) {
+  field->TextComponent()->SetText("MMMM");
+  if (field->TextComponent()->PreferredWidth() <= 0)
+    GTEST_SKIP() << "labels are not laid out in this program";
+  field->TextComponent()->SetWrap(false);
+  field->TextComponent()->SetAlignment(engine::Text::HAlign::Left, engine::Text::VAlign::Middle);
+  Focus();
+  Type(std::string(60, 'M'));
+  engine::Text& label = *field->TextComponent();
+  float caretX = label.CaretPosition(field->CaretPosition()).x + label.rect().LocalPosition().x;
+  EXPECT_LE(caretX, 200.5f);  // within the field, whose right edge is at 200
+  EXPECT_LT(label.rect().AnchoredPosition().x, 0);
+  Press(Key::Home);
+  EXPECT_EQ(label.rect().AnchoredPosition().x, 0);
+  Press(Key::Enter);
+  EXPECT_EQ(label.rect().AnchoredPosition().x, 0);
 }
 
 TEST_F(Fields, ComposedTextShowsInlineAndCountsOnlyOnceCommitted) {

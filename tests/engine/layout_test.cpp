@@ -12,6 +12,7 @@
 #include "engine/linear_layout_group.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -214,6 +215,28 @@ TEST_F(Layout, FitterSizesANodeToWhatItsGroupOrPictureWants) {
   fitter.SetVerticalFit(engine::ContentSizeFitter::Fit::MinSize);
   Frame();
   EXPECT_EQ(content.rect().Size().y, 5 + 0 + 10 + 0 + 5);
+}
+
+TEST_F(Layout, ALabelWantsTheSizeOfItsTextAndItsChangesLayItOutAgain) {
+  Node& content = Canvas().AddChild("content");
+  auto& column = content.Add<engine::VerticalLayoutGroup>();
+  column.SetChildForceExpandHeight(false);
+  auto& fitter = content.Add<engine::ContentSizeFitter>();
+  fitter.SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
+  auto& label = content.AddChild("label").Add<engine::Text>();
+  label.SetFontSize(20);
+  label.SetText("one\ntwo\nthree");
+  Frame();
+  float threeLines = label.PreferredHeight();
+  if (threeLines <= 0) GTEST_SKIP() << "labels are not laid out in this program";
+  EXPECT_FLOAT_EQ(content.rect().Size().y, threeLines);
+  EXPECT_FLOAT_EQ(label.rect().Size().y, threeLines);
+  auto passes = engine::LayoutRebuilder::Passes();
+  label.SetText("one");
+  Frame();
+  EXPECT_EQ(engine::LayoutRebuilder::Passes(), passes + 1);
+  EXPECT_LT(content.rect().Size().y, threeLines);
+  EXPECT_FLOAT_EQ(content.rect().Size().y, label.PreferredHeight());
 }
 
 // Each change that alters an arrangement lays it out once, in the next frame; frames without
