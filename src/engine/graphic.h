@@ -65,6 +65,10 @@ class Graphic : public Component {
   virtual bool Visible() const { return color_.a > 0; }
   // Whether the vertices carry their final colours, so the colour only adds its alpha.
   virtual bool BakesColor() const { return false; }
+  // What the graphic wants in a layout along an axis (0 across, 1 up): a picture its sprite's
+  // size, a label its text's. Below 0 has no say.
+  virtual float LayoutMinSize(int /*axis*/) { return -1; }
+  virtual float LayoutPreferredSize(int /*axis*/) { return -1; }
 
  protected:
   virtual void PopulateMesh(Mesh& mesh);

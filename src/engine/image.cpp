@@ -48,6 +48,16 @@ void Image::SetNativeSize() {
   if (sprite_) rect().SetSize(sprite_->size);
 }
 
+float Image::LayoutMinSize(int axis) {
+  if (!sprite_ || type_ != Type::Sliced) return 0;
+  return axis == 0 ? sprite_->border[0] + sprite_->border[2] : sprite_->border[1] + sprite_->border[3];
+}
+
+float Image::LayoutPreferredSize(int axis) {
+  if (!sprite_) return 0;
+  return axis == 0 ? sprite_->size.x : sprite_->size.y;
+}
+
 void Image::PopulateMesh(Mesh& mesh) {
   mesh.texture = sprite_ ? sprite_->texture : kWhiteTexture;
   Rect r = rect().LocalRect();

@@ -3,9 +3,8 @@
 #include <climits>
 
 #include "engine/component.h"
-#include "engine/image.h"
+#include "engine/graphic.h"
 #include "engine/layout_element.h"
-#include "engine/text.h"
 
 namespace engine::layout {
 namespace {
@@ -24,35 +23,6 @@ float FromSource(const LayoutSource& s, int axis, Measure m) {
   return -1;
 }
 
-// A picture wants its sprite's size; a sliced one cannot shrink below its borders.
-float FromImage(const Image& image, int axis, Measure m) {
-  const Sprite* sprite = image.GetSprite();
-  switch (m) {
-    case Measure::Min:
-      if (!sprite || image.GetType() != Image::Type::Sliced) return 0;
-      return axis == kHorizontal ? sprite->border[0] + sprite->border[2]
-                                 : sprite->border[1] + sprite->border[3];
-    case Measure::Preferred:
-      return sprite ? (axis == kHorizontal ? sprite->size.x : sprite->size.y) : 0;
-    case Measure::Flexible:
-      return -1;
-  }
-  return -1;
-}
-
-// A label wants its text's natural size (its height wrapped to the width it has been given).
-float FromText(Text& text, int axis, Measure m) {
-  switch (m) {
-    case Measure::Min:
-      return 0;
-    case Measure::Preferred:
-      return axis == kHorizontal ? text.PreferredWidth() : text.PreferredHeight();
-    case Measure::Flexible:
-      return -1;
-  }
-  return -1;
-}
-
 float Property(const Node& node, int axis, Measure m) {
   float best = 0;
   int bestPriority = INT_MIN;
@@ -63,10 +33,10 @@ float Property(const Node& node, int axis, Measure m) {
     if (auto* source = dynamic_cast<LayoutSource*>(c.get())) {
       value = FromSource(*source, axis, m);
       priority = source->LayoutPriority();
-    } else if (auto* image = dynamic_cast<Image*>(c.get())) {
-      value = FromImage(*image, axis, m);
-    } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-      value = FromText(*text, axis, m);
+    } else if (auto* graphic = dynamic_cast<Graphic*>(c.get())) {
+      value = m == Measure::Min         ? graphic->LayoutMinSize(axis)
+              : m == Measure::Preferred ? graphic->LayoutPreferredSize(axis)
+                                        : -1;
     } else {
       continue;
     }

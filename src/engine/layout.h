@@ -36,7 +36,8 @@ inline constexpr int kHorizontal = 0;
 inline constexpr int kVertical = 1;
 
 // The sizes a node wants along an axis, from its enabled components (layout elements, groups,
-// images and labels). The preferred size is never below the minimum; a missing value counts as 0.
+// and graphics: pictures and labels). The preferred size is never below the minimum; a missing value counts
+// as 0.
 float MinSize(const Node& node, int axis);
 float PreferredSize(const Node& node, int axis);
 float FlexibleSize(const Node& node, int axis);
