@@ -11,10 +11,13 @@ int CeilDiv(int count, int per) {
   return per > 0 ? count / per + (count % per > 0 ? 1 : 0) : count;
 }
 
+// Room that falls short of a whole cell by less than this still takes it (rounding).
+constexpr float kFitTolerance = 0.001f;
+
 // How many cells of the pitch fit into the room, at least one.
 int CellsThatFit(float room, float cell, float spacing) {
   if (cell + spacing <= 0) return INT_MAX;
-  return std::max(1, static_cast<int>(std::floor((room + spacing + 0.001f) / (cell + spacing))));
+  return std::max(1, static_cast<int>(std::floor((room + spacing + kFitTolerance) / (cell + spacing))));
 }
 
 }  // namespace

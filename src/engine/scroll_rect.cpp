@@ -13,6 +13,8 @@ namespace {
 constexpr float kSettled = 0.001f;
 // A speed below this (units per second) stops.
 constexpr float kMinSpeed = 1;
+// How hard a pull past the end is resisted.
+constexpr float kRubberStiffness = 0.55f;
 // A spring that has nearly stopped this close to its end settles there.
 constexpr float kSnapDistance = 0.5f;
 // A wheel's spring is slower than a finger's.
@@ -52,7 +54,7 @@ float Spring(float current, float target, float& velocity, float smoothTime, flo
   smoothTime = std::max(0.0001f, smoothTime);
   float omega = 2 / smoothTime;
   float x = omega * dt;
-  float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // close to exp(-x)
   float change = current - target;
   float temp = (velocity + omega * change) * dt;
   velocity = (velocity - omega * temp) * decay;
@@ -64,10 +66,11 @@ float Spring(float current, float target, float& velocity, float smoothTime, flo
   return output;
 }
 
-// How far an elastic view follows a finger that pulls it past its end: less the further it goes.
+// How far an elastic view follows a finger that pulls it past its end: less the further it goes,
+// and never more than the view's own size.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize <= 0) return 0;
-  float stretch = (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize;
+  float stretch = (1 - 1 / (std::fabs(overStretching) * kRubberStiffness / viewSize + 1)) * viewSize;
   return overStretching < 0 ? -stretch : stretch;
 }
 
