@@ -9,7 +9,9 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/node.h"
+#include "engine/render.h"
 #include "engine/scroll_rect.h"
+#include "engine/text.h"
 #include "engine/toggle.h"
 
 namespace {
@@ -61,6 +63,22 @@ TEST_F(Controls, ButtonShowsItsStatesAndTintsWithoutTouchingTheColour) {
   Frame(10);
   EXPECT_EQ(image.Tint(), engine::Color::White());
   EXPECT_EQ(button.CurrentState(), State::Pressed);
+}
+
+TEST_F(Controls, ALabelAsTheTargetIsTintedToo) {
+  Node& node = Box(Canvas(), "button", {300, 100});
+  node.Get<engine::Image>()->SetColor(engine::Color::Clear());
+  auto& label = node.AddChild("label").Add<engine::Text>();
+  label.rect().Stretch();
+  label.SetText("OK");
+  label.SetColor(engine::Color::Black());
+  auto& button = node.Add<Button>();
+  button.SetTargetGraphic(&label);
+  button.SetInteractable(false);
+  Frame(10);
+  const auto& drawn = engine::render::Last().vertices;
+  ASSERT_FALSE(drawn.empty());
+  for (const auto& v : drawn) EXPECT_FLOAT_EQ(v.color.a, button.GetColors().disabled.a);
 }
 
 TEST_F(Controls, ButtonClicksOnlyForAPressAndReleaseOnIt) {
