@@ -10,9 +10,7 @@ std::string& Own() {
   return text;
 }
 
-bool SystemClipboard() {
-  return SDL_WasInit(SDL_INIT_VIDEO) != 0;
-}
+bool SystemClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 }  // namespace
 

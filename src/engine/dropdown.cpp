@@ -84,9 +84,7 @@ void Dropdown::OnPointerClick(PointerEvent& e) {
   Show();
 }
 
-void Dropdown::OnSubmit() {
-  Show();
-}
+void Dropdown::OnSubmit() { Show(); }
 
 void Dropdown::OnDisable() {
   Hide();

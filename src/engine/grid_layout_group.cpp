@@ -7,9 +7,7 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int count, int per) {
-  return per > 0 ? count / per + (count % per > 0 ? 1 : 0) : count;
-}
+int CeilDiv(int count, int per) { return per > 0 ? count / per + (count % per > 0 ? 1 : 0) : count; }
 
 // Room that falls short of a whole cell by less than this still takes it (rounding).
 constexpr float kFitTolerance = 0.001f;
@@ -22,9 +20,7 @@ int CellsThatFit(float room, float cell, float spacing) {
 
 }  // namespace
 
-void GridLayoutGroup::SetConstraintCount(int count) {
-  Set(constraintCount_, std::max(1, count));
-}
+void GridLayoutGroup::SetConstraintCount(int count) { Set(constraintCount_, std::max(1, count)); }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();

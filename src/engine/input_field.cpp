@@ -40,9 +40,7 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
   return length;
 }
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The text is kept valid, so stepping needs only the lead bytes.
 std::size_t Next(const std::string& s, std::size_t i) {
@@ -210,9 +208,7 @@ bool InputField::Insert(std::string_view utf8) {
   return true;
 }
 
-void InputField::DeleteSelection() {
-  Erase(std::min(caret_, anchor_), std::max(caret_, anchor_));
-}
+void InputField::DeleteSelection() { Erase(std::min(caret_, anchor_), std::max(caret_, anchor_)); }
 
 void InputField::Erase(std::size_t from, std::size_t to) {
   if (readOnly_ || from >= to) return;
@@ -357,9 +353,7 @@ void InputField::BuildCaretMesh(Mesh& mesh) {
   mesh.AddQuad({box.x, b.y, b.x - box.x, lineHeight}, {0, 0, 1, 1}, kSelectionColor);
 }
 
-void InputField::SetCaretPosition(std::size_t position) {
-  MoveTo(Snap(text_, position));
-}
+void InputField::SetCaretPosition(std::size_t position) { MoveTo(Snap(text_, position)); }
 
 void InputField::MoveTo(std::size_t position, bool keepSelection) {
   caret_ = Snap(text_, position);

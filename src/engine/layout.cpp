@@ -53,9 +53,7 @@ float Property(const Node& node, int axis, Measure m) {
 
 }  // namespace
 
-float MinSize(const Node& node, int axis) {
-  return Property(node, axis, Measure::Min);
-}
+float MinSize(const Node& node, int axis) { return Property(node, axis, Measure::Min); }
 
 float PreferredSize(const Node& node, int axis) {
   float min = Property(node, axis, Measure::Min);
@@ -63,9 +61,7 @@ float PreferredSize(const Node& node, int axis) {
   return preferred > min ? preferred : min;
 }
 
-float FlexibleSize(const Node& node, int axis) {
-  return Property(node, axis, Measure::Flexible);
-}
+float FlexibleSize(const Node& node, int axis) { return Property(node, axis, Measure::Flexible); }
 
 bool HasActiveGroup(const Node& node) {
   for (auto& c : node.components()) {

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-void LayoutGroup::SetPadding(Padding padding) {
-  Set(padding_, padding);
-}
+void LayoutGroup::SetPadding(Padding padding) { Set(padding_, padding); }
 
-void LayoutGroup::SetChildAlignment(Alignment alignment) {
-  Set(childAlignment_, alignment);
-}
+void LayoutGroup::SetChildAlignment(Alignment alignment) { Set(childAlignment_, alignment); }
 
 void LayoutGroup::SetDirty() {
   if (!node().ActiveInHierarchy()) return;

@@ -135,16 +135,10 @@ void LayoutRebuilder::RebuildPending() {
   s.draining = false;
 }
 
-bool LayoutRebuilder::Pending() {
-  return !S().queue.empty();
-}
+bool LayoutRebuilder::Pending() { return !S().queue.empty(); }
 
-bool LayoutRebuilder::IsRebuilding() {
-  return S().current != nullptr;
-}
+bool LayoutRebuilder::IsRebuilding() { return S().current != nullptr; }
 
-std::uint64_t LayoutRebuilder::Passes() {
-  return S().passes;
-}
+std::uint64_t LayoutRebuilder::Passes() { return S().passes; }
 
 }  // namespace engine

@@ -101,28 +101,16 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   CalculateAlongAxis(layout::kHorizontal);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
-  CalculateAlongAxis(layout::kVertical);
-}
-void HorizontalLayoutGroup::SetLayoutHorizontal() {
-  SetChildrenAlongAxis(layout::kHorizontal);
-}
-void HorizontalLayoutGroup::SetLayoutVertical() {
-  SetChildrenAlongAxis(layout::kVertical);
-}
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalculateAlongAxis(layout::kVertical); }
+void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(layout::kHorizontal); }
+void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(layout::kVertical); }
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   CalculateAlongAxis(layout::kHorizontal);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() {
-  CalculateAlongAxis(layout::kVertical);
-}
-void VerticalLayoutGroup::SetLayoutHorizontal() {
-  SetChildrenAlongAxis(layout::kHorizontal);
-}
-void VerticalLayoutGroup::SetLayoutVertical() {
-  SetChildrenAlongAxis(layout::kVertical);
-}
+void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalculateAlongAxis(layout::kVertical); }
+void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(layout::kHorizontal); }
+void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(layout::kVertical); }
 
 }  // namespace engine

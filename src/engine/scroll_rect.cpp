@@ -22,18 +22,10 @@ constexpr float kWheelElasticityFactor = 3;
 // How fast the measured speed follows the finger while dragging.
 constexpr float kVelocityFollow = 10;
 
-float& At(Vec2& v, int axis) {
-  return axis == 0 ? v.x : v.y;
-}
-float Min(const Rect& r, int axis) {
-  return axis == 0 ? r.x : r.y;
-}
-float Max(const Rect& r, int axis) {
-  return axis == 0 ? r.XMax() : r.YMax();
-}
-float Length(const Rect& r, int axis) {
-  return axis == 0 ? r.width : r.height;
-}
+float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float Min(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
+float Max(const Rect& r, int axis) { return axis == 0 ? r.XMax() : r.YMax(); }
+float Length(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
 
 // The rectangle's bounding box in the space of `space`.
 Rect BoundsIn(const Node& node, const Node* space) {
@@ -81,9 +73,7 @@ Node* ScrollRect::Viewport() const {
   return &node();
 }
 
-void ScrollRect::OnEnable() {
-  prevPosition_ = content_ ? content_->rect().AnchoredPosition() : Vec2{};
-}
+void ScrollRect::OnEnable() { prevPosition_ = content_ ? content_->rect().AnchoredPosition() : Vec2{}; }
 
 void ScrollRect::OnDisable() {
   dragging_ = scrolling_ = false;
@@ -297,9 +287,7 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
   UpdateBounds();
 }
 
-Vec2 ScrollRect::NormalizedPosition() {
-  return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
-}
+Vec2 ScrollRect::NormalizedPosition() { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
   SetNormalizedOnAxis(position.x, 0);

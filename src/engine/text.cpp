@@ -55,13 +55,9 @@ void SyncGlyphPages() {
   }
 }
 
-float Text::LayoutMinSize(int) {
-  return 0;
-}
+float Text::LayoutMinSize(int) { return 0; }
 
-float Text::LayoutPreferredSize(int axis) {
-  return axis == 0 ? PreferredWidth() : PreferredHeight();
-}
+float Text::LayoutPreferredSize(int axis) { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
 
 void Text::SetText(std::string text) {
   if (text_ == text) return;

@@ -29,9 +29,7 @@ void Ui::TearDown() {
   engine::scenes::Shutdown();
 }
 
-engine::Node& Ui::Canvas() const {
-  return *engine::scenes::Active()->root().Find("canvas");
-}
+engine::Node& Ui::Canvas() const { return *engine::scenes::Active()->root().Find("canvas"); }
 
 engine::Node& Ui::Box(engine::Node& parent, std::string name, engine::Vec2 size, engine::Vec2 at) {
   engine::Node& node = parent.AddChild(std::move(name));
