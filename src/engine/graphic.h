@@ -41,7 +41,8 @@ struct Mesh {
 
 class Graphic : public Component {
  public:
-  Color GetColor() const { return color_; }
+  // Virtual so that an invisible graphic can read as clear whatever colour was set on it.
+  virtual Color GetColor() const { return color_; }
   void SetColor(Color color);
   void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
   // A second colour over the graphic's own, for what controls show (a button's pressed tint, a
