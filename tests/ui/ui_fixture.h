@@ -9,6 +9,7 @@
 
 #include "engine/canvas.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -58,6 +59,27 @@ class UiTest : public ::testing::Test {
   static void Frame(double seconds = 1.0 / 60) { engine::runtime::Frame(seconds); }
   static void Frames(int count, double seconds = 1.0 / 60) {
     for (int i = 0; i < count; ++i) Frame(seconds);
+  }
+
+  // Input at a point of the design space (the canvas's world space at 720 x 1280).
+  static engine::Vec2 Screen(engine::Vec2 world) { return {world.x + 360, 640 - world.y}; }
+  static void Tap(engine::Vec2 world) {
+    engine::input::PointerDown(Screen(world));
+    Frame();
+    engine::input::PointerUp(Screen(world));
+    Frame();
+  }
+  // Press, move in steps of a frame each, release.
+  static void Drag(engine::Vec2 from, engine::Vec2 to, int steps = 6) {
+    engine::input::PointerDown(Screen(from));
+    Frame();
+    for (int i = 1; i <= steps; ++i) {
+      float f = static_cast<float>(i) / static_cast<float>(steps);
+      engine::input::PointerMove(Screen(from + (to - from) * f));
+      Frame();
+    }
+    engine::input::PointerUp(Screen(to));
+    Frame();
   }
 
   bool Logged(engine::LogLevel level, std::string_view text) const {
