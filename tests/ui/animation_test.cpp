@@ -122,3 +122,49 @@ TEST_F(Animation, PresetListIsTakenOverTheOwnOneAndPlayOnAwakeStartsAtOnce) {
 }
 
 }  // namespace
+
+#include "engine/button.h"
+#include "engine/image.h"
+#include "ui/widgets/graphic_group.h"
+
+namespace {
+
+class Group : public uitest::UiTest {};
+
+TEST_F(Group, TintsItsMembersRelativeToTheirOwnColoursAndPassesAControlsTintOn) {
+  OpenCanvas([](engine::Node& canvas) {
+    engine::Node& button = canvas.AddChild("button");
+    auto& group = button.Add<GraphicGroup>();
+    button.AddChild("face").Add<engine::Image>().SetColor({1, 0.5f, 0.5f, 1});
+    engine::Node& icon = button.AddChild("icon");
+    icon.Add<engine::Image>();
+    icon.SetActive(false);
+    button.Add<engine::Button>().SetTargetGraphic(&group);
+    group.SetGraphic();
+    group.SetCanvasRenderer();
+  });
+  engine::Node& button = *engine::scenes::Active()->root().Find("canvas/button");
+  auto& group = *button.Get<GraphicGroup>();
+  auto& face = *button.Find("face")->Get<engine::Image>();
+  auto& icon = *button.Find("icon")->Get<engine::Image>();
+  ASSERT_EQ(group.graphics.size(), 2u);  // inactive ones too, not the group
+
+  group.SetInteractableColor(false);
+  EXPECT_EQ(face.GetColor(), (engine::Color{0.5f, 0.25f, 0.25f, 1}));
+  EXPECT_EQ(icon.GetColor(), GraphicGroup::kDisabledColor);
+  group.SetInteractableColor(true);
+  EXPECT_EQ(face.GetColor(), (engine::Color{1, 0.5f, 0.5f, 1}));
+
+  // The button tints the group; the group hands the tint to every part. The group takes no tap.
+  Frame();
+  engine::input::PointerDown(Screen({0, 0}));
+  Frames(20);
+  EXPECT_NE(face.Tint(), engine::Color::White());
+  EXPECT_EQ(face.Tint(), group.Tint());
+  EXPECT_EQ(icon.Tint(), group.Tint());
+  engine::input::PointerUp(Screen({0, 0}));
+  Frames(20);
+  EXPECT_EQ(face.Tint(), group.Tint());
+}
+
+}  // namespace
