@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "engine/clock.h"
+#include "engine/scroll_rect.h"
 #include "engine/task.h"
+#include "ui/extensions/ui_rect_extensions.h"
 
 namespace ui_detail {
 
@@ -243,4 +245,20 @@ Task<> UiUtility::UpdateValue(int before, int after, float time, std::function<v
       [valueAction, after] {
         if (valueAction) valueAction(after);
       });
+}
+
+Task<> UiUtility::AdjustScroll(engine::ScrollRect* scrollRect, engine::Node* node) {
+  if (!scrollRect || !node) co_return;
+  Ref<engine::ScrollRect> scroll(scrollRect);
+  Ref<engine::Node> target(node);
+  scroll->StopMovement();
+  co_await engine::NextFrame();
+  if (!scroll || !target || !scroll->Content()) co_return;
+  engine::ScrollRect::MovementType was = scroll->GetMovementType();
+  scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  float viewHeight = scroll->Viewport()->rect().Size().y;
+  UiRectExtensions::SetAnchoredPositionY(scroll->Content()->rect(),
+                                         -(viewHeight * 0.5f) - target->rect().LocalPosition().y);
+  co_await engine::NextFrame();
+  if (scroll) scroll->SetMovementType(was);
 }

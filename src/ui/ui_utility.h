@@ -18,6 +18,10 @@
 #include "engine/random.h"
 #include "engine/text.h"
 
+namespace engine {
+class ScrollRect;
+}
+
 namespace ui_detail {
 
 inline engine::Node* NodeOf(engine::Node* node) { return node; }
@@ -183,6 +187,9 @@ struct UiUtility {
                                         std::string addString);
   // Hands a number counting from before to after, rounded half to even, to valueAction.
   static engine::Task<> UpdateValue(int before, int after, float time, std::function<void(int)> valueAction);
+  // Stops the view, then over two frames holds it clamped and moves the content so that the node
+  // stands half a view below the content's top.
+  static engine::Task<> AdjustScroll(engine::ScrollRect* scrollRect, engine::Node* node);
 
  private:
   // A copy of the template under its parent, with its placement, appended after the other children.
