@@ -114,3 +114,40 @@ TEST_F(Extensions, CreateFromResourcesBuildsTheRegisteredObjectOrThrows) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "platform/device.h"
+#include "support/test_env.h"
+#include "ui/extensions/file_extensions.h"
+
+namespace {
+
+TEST(FileExtensions, TextFilesLiveUnderTheDataFolderWithTheirExtension) {
+  EXPECT_EQ(FileExtensions::BasePath(), platform::device::ExternalStorageFolder());
+  FileExtensions::WriteTextFile("tools/notes", "first");
+  EXPECT_TRUE(std::filesystem::exists(FileExtensions::BasePath() + "/tools/notes.txt"));
+  FileExtensions::WriteTextFile("tools/notes", "second");  // replaced, not appended to
+  EXPECT_EQ(FileExtensions::ReadTextFile("tools/notes"), "second");
+  FileExtensions::WriteTextFile("a.txt.bak", "kept");  // carries ".txt" already
+  EXPECT_TRUE(std::filesystem::exists(FileExtensions::BasePath() + "/a.txt.bak"));
+  EXPECT_EQ(FileExtensions::ReadTextFile("missing"), "");
+
+  auto kept = FileExtensions::CreateFile(FileExtensions::BasePath() + "/tools/notes.txt", false);
+  ASSERT_TRUE(kept);
+  std::string content;
+  *kept >> content;
+  EXPECT_EQ(content, "second");
+  EXPECT_FALSE(FileExtensions::CreateFile(""));
+}
+
+TEST(FileExtensions, APathThatLeadsOutOfTheFolderIsRefused) {
+  std::string outside =
+      (std::filesystem::path(FileExtensions::BasePath()).parent_path() / "escaped").string();
+  FileExtensions::WriteTextFile("../escaped", "x");
+  EXPECT_FALSE(std::filesystem::exists(outside + ".txt"));
+  EXPECT_FALSE(FileExtensions::CreateFile("/tmp/elsewhere.txt"));
+  EXPECT_EQ(FileExtensions::ReadTextFile("../../etc/hostname"), "");
+}
+
+}  // namespace
