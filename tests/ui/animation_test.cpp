@@ -100,6 +100,12 @@ TEST_F(Animation, PauseKeepsTheClocksAndStopPutsTheElementBack) {
   Frame(kStep);
   EXPECT_EQ(X(a), 60);
   EXPECT_FLOAT_EQ(a.node().Get<engine::CanvasGroup>()->Alpha(), 0.5f);
+  std::vector<int> ran;
+  a.helper.AddFinished([&] { ran.push_back(1); });
+  int dropped = a.helper.AddFinished([&] { ran.push_back(2); });
+  a.helper.RemoveFinished(dropped);
+  a.helper.Stop(true);
+  EXPECT_EQ(ran, std::vector<int>{1});
   a.Stop();
   EXPECT_EQ(X(a), 10);
   EXPECT_FLOAT_EQ(a.node().Get<engine::CanvasGroup>()->Alpha(), 1);

@@ -37,7 +37,7 @@ void UIAnimationHelper::Play(PlayDirection dir, PlayMode mode, Action callback, 
   }
   playDirection_ = dir;
   onFinished_.clear();
-  if (callback) onFinished_.push_back(std::move(callback));
+  if (callback) AddFinished(std::move(callback));
   isPlaying_ = true;
 }
 
@@ -94,10 +94,10 @@ void UIAnimationHelper::WriteBack() {
 
 void UIAnimationHelper::RunFinished() {
   // Taken out first, so that an action that starts another play keeps the actions it sets.
-  std::vector<Action> actions;
+  std::vector<Finished> actions;
   actions.swap(onFinished_);
-  for (auto& action : actions)
-    if (action) action();
+  for (auto& finished : actions)
+    if (finished.action) finished.action();
 }
 
 void UIAnimationHelper::Update(engine::Component& target, std::span<const UITweenData> datas,

@@ -36,8 +36,14 @@ class UIAnimationHelper {
   float Rate(UITweenData::PropertyType kind) const { return m_Rates[Index(kind)]; }
   float Wait(UITweenData::PropertyType kind) const { return m_Delays[Index(kind)]; }
 
-  // Run once when a play ends, then emptied.
-  void AddFinished(Action action) { onFinished_.push_back(std::move(action)); }
+  // Run once when a play ends, then emptied. AddFinished gives an id for RemoveFinished.
+  int AddFinished(Action action) {
+    onFinished_.push_back({nextId_, std::move(action)});
+    return nextId_++;
+  }
+  void RemoveFinished(int id) {
+    std::erase_if(onFinished_, [id](const Finished& f) { return f.id == id; });
+  }
   void ClearFinished() { onFinished_.clear(); }
   bool HasFinished() const { return !onFinished_.empty(); }
 
@@ -55,7 +61,12 @@ class UIAnimationHelper {
 
   std::array<float, kKinds> m_Rates{};
   std::array<float, kKinds> m_Delays{};
-  std::vector<Action> onFinished_;
+  struct Finished {
+    int id;
+    Action action;
+  };
+  std::vector<Finished> onFinished_;
+  int nextId_ = 1;
   bool isPlaying_ = false;
   bool m_Backuped = false;
   bool looked_ = false;
