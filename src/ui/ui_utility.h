@@ -11,16 +11,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/canvas.h"
 #include "engine/graphic.h"
-#include "engine/image.h"
 #include "engine/node.h"
 #include "engine/random.h"
-#include "engine/text.h"
 
 namespace engine {
+class CanvasGroup;
 class ScrollRect;
-}
+class Text;
+struct Sprite;
+}  // namespace engine
 
 namespace ui_detail {
 
