@@ -22,5 +22,4 @@ class TimeToString {
   // The minutes part alone.
   static std::string GetMinutesOnlyString(int second, bool countDown = true);
   static std::string GetMinutesOnlyString(float second, bool countDown = true);
-
 };
