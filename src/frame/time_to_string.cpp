@@ -1,13 +1,25 @@
 #include "frame/time_to_string.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+
+#include "engine/format.h"
+#include "frame/localization.h"
 
 namespace {
 
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// The texts of the elapsed time, each with {0} for the number.
+constexpr std::string_view kDaysAgoKey = "271";
+constexpr std::string_view kHoursAgoKey = "272";
+constexpr std::string_view kMinutesAgoKey = "273";
+constexpr std::string_view kJustNowKey = "274";
 
 int Truncated(float second) {
   if (std::isnan(second)) return 0;
@@ -86,4 +98,28 @@ std::string TimeToString::GetMinutesOnlyString(int second, bool countDown) {
 }
 std::string TimeToString::GetMinutesOnlyString(float second, bool countDown) {
   return GetMinutesOnlyString(Truncated(second), countDown);
+}
+
+std::string TimeToString::GetDifferenceTime(int second) {
+  std::string_view key = kJustNowKey;
+  std::int64_t unit = kSecondsPerMinute;
+  if (second >= kSecondsPerDay) {
+    key = kDaysAgoKey;
+    unit = kSecondsPerDay;
+  } else if (second >= kSecondsPerHour) {
+    key = kHoursAgoKey;
+    unit = kSecondsPerHour;
+  } else if (second >= kSecondsPerMinute) {
+    key = kMinutesAgoKey;
+  }
+  return engine::Format(Localization::GetText(key), {std::int64_t{second} / unit});
+}
+std::string TimeToString::GetDifferenceTime(float second) { return GetDifferenceTime(Truncated(second)); }
+
+std::string TimeToString::GetDifferenceTime(std::chrono::system_clock::time_point checkTime,
+                                            std::chrono::system_clock::time_point nowTime) {
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(nowTime - checkTime).count();
+  constexpr auto kLowest = std::int64_t{std::numeric_limits<int>::min()};
+  constexpr auto kHighest = std::int64_t{std::numeric_limits<int>::max()};
+  return GetDifferenceTime(static_cast<int>(std::clamp<std::int64_t>(seconds, kLowest, kHighest)));
 }

@@ -1,6 +1,7 @@
 // The texts of countdown labels (hh:mm:ss, mm:ss, mm), their parts, and how long ago something was.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 class TimeToString {
@@ -22,4 +23,10 @@ class TimeToString {
   // The minutes part alone.
   static std::string GetMinutesOnlyString(int second, bool countDown = true);
   static std::string GetMinutesOnlyString(float second, bool countDown = true);
+
+  // How long ago, in the current language: whole days, hours or minutes, or "just now" under a minute.
+  static std::string GetDifferenceTime(int second);
+  static std::string GetDifferenceTime(float second);
+  static std::string GetDifferenceTime(std::chrono::system_clock::time_point checkTime,
+                                       std::chrono::system_clock::time_point nowTime);
 };

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "frame/asset_folder.h"
+#include "frame/localization.h"
 #include "frame/time_to_string.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -49,6 +52,23 @@ TEST(TimeToString, FloatFormsDropTheFraction) {
   EXPECT_EQ(TimeToString::GetTimeString(3599.5f), "01:00:00");
   EXPECT_EQ(TimeToString::GetHourNum(-0.5f, false), 0);
   EXPECT_EQ(TimeToString::GetMinutesOnlyString(1e12f, false), "14");  // held at the largest int
+}
+
+TEST(TimeToString, ElapsedTimeTakesTheLargestWholeUnitInTheCurrentLanguage) {
+  frame::SetAssetFolder(testenv::AssetsDir());
+  Localization::Initialize("English");
+  struct Case {
+    int second;
+    const char* text;
+  };
+  const Case cases[] = {{86399, "23h ago"}, {86400, "1d ago"}, {59, "Just now"},
+                        {60, "1m ago"},     {3600, "1h ago"},  {-5, "Just now"}};
+  for (const auto& c : cases) EXPECT_EQ(TimeToString::GetDifferenceTime(c.second), c.text) << c.second;
+
+  auto now = std::chrono::system_clock::now();
+  EXPECT_EQ(TimeToString::GetDifferenceTime(now - std::chrono::milliseconds(7'300'900), now), "2h ago");
+  Localization::Initialize("Japanese");
+  EXPECT_EQ(TimeToString::GetDifferenceTime(3 * 86400.5f), "3日前");
 }
 
 }  // namespace
