@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/clock.h"
+#include "engine/graphic.h"
+#include "engine/motion/animation_clip.h"
 #include "engine/motion/easing.h"
 #include "ui/components/ui_collider.h"
 #include "ui/extensions/ui_rect_extensions.h"

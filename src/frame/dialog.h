@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/graphic.h"
-#include "engine/motion/animation_clip.h"
 #include "frame/dialog_base.h"
 
+namespace engine {
+class AnimationClip;
+class Graphic;
+}  // namespace engine
 class UICollider;
 
 class Dialog : public DialogBase {
