@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/button.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "frame/asset_folder.h"
 #include "frame/sound_manager.h"
+#include "frame/tap_sound.h"
 #include "platform/preference_store.h"
 #include "scene_kit.h"
 #include "support/test_env.h"
@@ -183,6 +185,42 @@ TEST_F(Sound, StoredSettingsAreAppliedWhenTheSoundObjectIsMade) {
   EXPECT_TRUE(audio::MusicMuted());
   EXPECT_FALSE(audio::EffectsMuted());
   EXPECT_EQ(platform::Prefs().GetInt(SoundManager::Mute::kSeKey), 0);
+}
+
+TEST_F(Sound, TapSoundClicksForAPrimaryTapOrASubmitOnlyWhileItsControlTakesInput) {
+  engine::Node& canvas = frametest::Canvas(engine::scenes::Active()->root(), "canvas");
+  engine::Node& node = canvas.AddChild("okButton");
+  node.rect().SetSize({200, 100});
+  node.Add<engine::Graphic>();
+  auto& button = node.Add<engine::Button>();
+  auto& tap = node.Add<TapSound>();
+  tap.selectable = &button;
+  frametest::Frames(1);
+  audio::TakePlayed();
+
+  frametest::Tap();
+  tap.OnSubmit();
+  EXPECT_EQ(audio::TakePlayed(), (Names{"button_1", "button_1"}));
+
+  engine::input::PointerDown(frametest::kScreenCentre, 1);
+  frametest::Frames(1);
+  engine::input::PointerUp(frametest::kScreenCentre, 1);
+  frametest::Frames(1);
+  EXPECT_EQ(audio::TakePlayed(), Names{}) << "the right button";
+
+  button.SetInteractable(false);
+  tap.Play();
+  button.SetInteractable(true);
+  button.SetEnabled(false);
+  tap.Play();
+  EXPECT_EQ(audio::TakePlayed(), Names{});
+
+  tap.selectable = nullptr;
+  tap.sound = "coin";
+  tap.Play();
+  tap.sound.clear();
+  tap.Play();
+  EXPECT_EQ(audio::TakePlayed(), Names{"coin"});
 }
 
 }  // namespace
