@@ -95,10 +95,14 @@ void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
   const Mesh& mesh = graphic.CurrentMesh();
   if (mesh.vertices.empty()) return;
   const Matrix& m = graphic.rect().LocalToWorld();
-  Color tint = graphic.GetColor();
+  Color tint = graphic.GetColor() * graphic.Tint();
   tint.a *= alpha;
   if (tint.a <= 0) return;
-  if (graphic.BakesColor()) tint = Color{1, 1, 1, alpha * (graphic.GetColor().a > 0 ? 1.0f : 0.0f)};
+  if (graphic.BakesColor()) {
+    // The vertices hold the colour already; what controls lay over it still applies.
+    tint = graphic.Tint();
+    tint.a *= alpha * (graphic.GetColor().a > 0 ? 1.0f : 0.0f);
+  }
   Rect pixels = root.PixelRect();
   float scale = root.ScaleFactor();
   Vec2 size = root.rect().Size();
@@ -216,7 +220,12 @@ const DrawList& Build() {
   for (auto& group : s.groups) {
     clearUpTo(group.depth);
     float alpha = 1;
+    // A canvas seen by a camera draws only inside the camera's viewport.
     Rect clip = kNoClip;
+    if (Camera* camera = group.root->WorldCamera()) {
+      Rect p = camera->PixelRect();
+      clip = {p.x, screenH - p.YMax(), p.width, p.height};
+    }
     bool blocks = true, interactable = true;
     if (group.canvas != group.root)
       Inherited(group.canvas->node(), alpha, clip, blocks, interactable, *group.root);
