@@ -2,8 +2,9 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
+#include "engine/canvas.h"
+#include "engine/component.h"
 #include "engine/format.h"
-#include "engine/image.h"
 #include "engine/motion/animator.h"
 #include "engine/text.h"
 #include "frame/dialog.h"

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Animator;
-class Image;
+class CanvasGroup;
 class Node;
 class Text;
 }  // namespace engine
@@ -32,7 +32,8 @@ class ClearDialog : public engine::Component {
   engine::Animator* dialogAnimator = nullptr;
   engine::Text* getDepositText = nullptr;
   engine::Text* depositText = nullptr;
-  engine::Image* nextButton = nullptr;
+  // The next button's group, which fades the whole button in.
+  engine::CanvasGroup* nextButton = nullptr;
   engine::Node* depositObj = nullptr;
   engine::Node* depositMax1 = nullptr;
   engine::Node* depositMax2 = nullptr;

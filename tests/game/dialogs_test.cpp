@@ -52,7 +52,7 @@ class ClearWindow : public gametest::SceneTest {
       clear->depositMax1 = &window.AddChild("reachedCap");
       clear->depositMax2 = &window.AddChild("full");
       clear->depositMax2Text = &AddText(*clear->depositMax2, "cap");
-      clear->nextButton = &window.AddChild("next").Add<engine::Image>();
+      clear->nextButton = &window.AddChild("next").Add<engine::CanvasGroup>();
     });
   }
   // Frames until the next button is fully in; the seconds it took.
@@ -86,7 +86,7 @@ TEST_F(ClearWindow, AFullDepositSkipsTheCountAndTheButtonFollowsTheTwoAnimations
   EXPECT_NEAR(seconds, kEffectLength + kWindowLength + ClearDialog::kNextFadeTime, 5.0 / 60);
   EXPECT_EQ(Count(Played(), "coin"), 0);
   EXPECT_EQ(UserData::Deposit(), ClearDialog::kDepositMax);
-  EXPECT_FLOAT_EQ(clear->nextButton->GetColor().a, 1);
+  EXPECT_FLOAT_EQ(clear->nextButton->Alpha(), 1);
   clear->ClickNext();
   EXPECT_TRUE(home);
 }
