@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "puzzle/tutorial_phase.h"
+#include "puzzle/board/tutorial_phase.h"
 
 namespace Orbelle::Game {
 

@@ -168,7 +168,7 @@ TEST_F(Tutorial, StepsMoveOnOnlyForWhatTheyWaitForAndShowWhatTheyAsk) {
 
   TutorialManager::FinishItem();
   EXPECT_TRUE(parts.message->IsOpened());
-  EXPECT_EQ(WindowAt(), TutorialPhase::kDefaultDialogPos);
+  EXPECT_EQ(WindowAt(), (engine::Vec2{0, 400})) << "a step's own place, by default";
   EXPECT_TRUE(parts.catcher->RaycastTarget());
 }
 

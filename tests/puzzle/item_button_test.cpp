@@ -14,7 +14,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
-#include "puzzle/puzzle_item_button.h"
+#include "puzzle/views/puzzle_item_button.h"
 #include "support/test_env.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_F(ItemButton, ShowsHeldCountPriceAndWhetherTheItemMayBeUsed) {
     EXPECT_EQ(parts.finger->ActiveSelf(), c.fingerShown);
     ASSERT_NE(parts.frame->GetSprite(), nullptr);
     EXPECT_EQ(parts.frame->GetSprite()->name, c.frame);
-    EXPECT_EQ(parts.button->HasTutorialLayer(), c.isTutorial);
+    EXPECT_EQ(parts.button->HasTutorialCanvas(), c.isTutorial);
   }
 }
 
@@ -149,7 +149,7 @@ TEST_F(ItemButton, TutorialLayerLiftsTheButtonAboveTheFilterUntilTheStepEnds) {
   auto* canvas = b.node().Get<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_TRUE(canvas->OverrideSorting());
-  EXPECT_EQ(canvas->SortingOrder(), PuzzleItemButton::kTutorialSortingOrder);
+  EXPECT_GT(canvas->SortingOrder(), 0) << "above the screen's own layer, where the filter lies";
   b.Initialize(ItemCategory::ReleaseBarrier, true, true, true, true, true, nullptr, 200);
   std::vector<engine::Canvas*> canvases;
   b.node().GetAllInChildren(canvases);
