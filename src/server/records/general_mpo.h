@@ -18,14 +18,14 @@ struct GeneralDto {
   int int3 = 0;
   int int4 = 0;
   int int5 = 0;
-  std::string string1;
-  std::string string2;
-  std::string string3;
-  std::string string4;
-  std::string string5;
-  std::string common;
-  platform::msgpack::Time start;
-  platform::msgpack::Time end;
+  std::string string1{};
+  std::string string2{};
+  std::string string3{};
+  std::string string4{};
+  std::string string5{};
+  std::string common{};
+  platform::msgpack::Time start{};
+  platform::msgpack::Time end{};
 
   static constexpr auto Fields() {
     return std::make_tuple(&GeneralDto::id, &GeneralDto::active, &GeneralDto::int1, &GeneralDto::int2,
@@ -36,7 +36,7 @@ struct GeneralDto {
 };
 
 struct GeneralMpo {
-  Trevik::Network::MpoList<GeneralDto> generalList;
+  Trevik::Network::MpoList<GeneralDto> generalList{};
 
   static constexpr auto Fields() { return std::make_tuple(&GeneralMpo::generalList); }
 };

@@ -11,10 +11,10 @@ namespace Orbelle::Api::ServerShared::Present {
 
 struct PresentMpo {
   int id = 0;  // what Present/GetPresent asks for
-  std::string description;
-  std::string item_data;  // goods text
-  platform::msgpack::Time insert_datetime;
-  platform::msgpack::Time get_datetime;
+  std::string description{};
+  std::string item_data{};  // goods text
+  platform::msgpack::Time insert_datetime{};
+  platform::msgpack::Time get_datetime{};
   bool get_flag = false;
 
   static constexpr auto Fields() {
@@ -24,7 +24,7 @@ struct PresentMpo {
 };
 
 struct PresentsMpo {
-  Trevik::Network::MpoList<PresentMpo> presents;
+  Trevik::Network::MpoList<PresentMpo> presents{};
 
   static constexpr auto Fields() { return std::make_tuple(&PresentsMpo::presents); }
 };

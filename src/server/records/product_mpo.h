@@ -12,7 +12,7 @@ namespace Orbelle::Api::ServerShared::Purchase {
 // A product of the app store.
 struct ProductMpo {
   int id = 0;
-  std::string product_id;  // the store's id
+  std::string product_id{};  // the store's id
   int product_type = 0;
   int volume = 0;
   int price = 0;  // as the server lists it
@@ -28,11 +28,11 @@ struct ShopMpo {
   int id = 0;
   int category = 0;
   int price_coin = 0;
-  std::string product_id;  // of a real-money entry
-  std::string item_data;   // goods text
-  std::string name_jp;
-  std::string name_en;
-  std::string sprite_name;
+  std::string product_id{};  // of a real-money entry
+  std::string item_data{};   // goods text
+  std::string name_jp{};
+  std::string name_en{};
+  std::string sprite_name{};
   int buy_limit = 0;  // 0: no limit
   int buy_count = 0;
 
@@ -47,8 +47,8 @@ struct ShopMpo {
 };
 
 struct ProductsMpo {
-  Trevik::Network::MpoList<ProductMpo> ProductInfoes;
-  Trevik::Network::MpoList<ShopMpo> Shops;
+  Trevik::Network::MpoList<ProductMpo> ProductInfoes{};
+  Trevik::Network::MpoList<ShopMpo> Shops{};
 
   static constexpr auto Fields() { return std::make_tuple(&ProductsMpo::ProductInfoes, &ProductsMpo::Shops); }
 };

@@ -9,8 +9,8 @@
 namespace Orbelle::Api::ServerShared::Takeover {
 
 struct TakeoverMpo {
-  std::string takeover_id;
-  std::string password;
+  std::string takeover_id{};
+  std::string password{};
   int user_id = 0;  // the server's own; not on the wire
 
   // Element 0 is reserved: written as nil, skipped when read.
