@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/canvas.h"
 #include "engine/clock.h"
 #include "engine/graphic.h"
@@ -237,7 +238,7 @@ json Driver::Do(std::string_view command) {
     fail("unknown or malformed command: " + std::string(command));
   }
   answer["scene"] = engine::scenes::ActiveName();
-  answer["sounds"] = json::array();
+  answer["sounds"] = engine::audio::TakePlayed();
   answer["errors"] = errors_;
   errors_.clear();
   return answer;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/frame.h"
 #include "engine/log.h"
@@ -9,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
+#include "frame/asset_folder.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/network.h"
@@ -42,6 +44,7 @@ bool Game::Start(const Options& options, std::string& error) {
                     options.screenHeight);
 
   platform::device::SetDataFolder(options.dataDir);
+  frame::SetAssetFolder(options.assetsDir);
   if (!platform::OpenPrefs(options.dataDir))
     engine::log::Error("The preference store has no file; nothing will be kept");
   platform::settings::Load(options.assetsDir + "/data/settings.json");
@@ -54,6 +57,7 @@ bool Game::Start(const Options& options, std::string& error) {
   float scale = static_cast<float>(options.screenWidth) / engine::screen::kDesignSize.x;
   if (engine::sprites::LoadFolder(options.assetsDir + "/atlases", scale) == 0)
     engine::log::Warning("No sprite atlases were found in {}/atlases", options.assetsDir);
+  engine::audio::LoadFolder(options.assetsDir + "/sounds");
 
   scenes::RegisterAll();
   engine::runtime::Init();
@@ -65,7 +69,14 @@ bool Game::Start(const Options& options, std::string& error) {
 
 engine::runtime::FrameCost Game::Frame(double realSeconds) { return engine::runtime::Frame(realSeconds); }
 
-void Game::Pause(bool paused) { engine::runtime::Pause(paused); }
+void Game::Pause(bool paused) {
+  // In the background the music holds its place, as on a phone.
+  if (paused)
+    engine::audio::PauseMusic();
+  else
+    engine::audio::ResumeMusic();
+  engine::runtime::Pause(paused);
+}
 
 void Game::Quit() {
   engine::runtime::Quit();

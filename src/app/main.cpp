@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
+#include "engine/audio/audio.h"
 #include "engine/render.h"
 #include "engine/window.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
                  window.Error().c_str());
     return 1;
   }
+
+  engine::audio::Open();
 
   using Clock = std::chrono::steady_clock;
   constexpr auto kFrame = std::chrono::microseconds(16667);
@@ -60,5 +63,6 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(next);
   }
   game.Quit();
+  engine::audio::Close();
   return 0;
 }
