@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace testserver {
@@ -20,6 +21,24 @@ inline std::string Bytes(std::initializer_list<int> bytes) {
 }
 
 inline const std::string kNil = Bytes({0xc0});
+
+// The fields of a form body, in order, decoded.
+inline std::vector<std::pair<std::string, std::string>> FormOf(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  if (body.empty()) return fields;
+  std::size_t start = 0;
+  while (start <= body.size()) {
+    std::size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    std::string part = body.substr(start, end - start);
+    std::size_t eq = part.find('=');
+    fields.emplace_back(
+        httplib::detail::decode_url(part.substr(0, eq), true),
+        eq == std::string::npos ? "" : httplib::detail::decode_url(part.substr(eq + 1), true));
+    start = end + 1;
+  }
+  return fields;
+}
 
 class FakeServer {
  public:
