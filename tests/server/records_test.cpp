@@ -9,6 +9,7 @@
 #include "server/records/present_mpo.h"
 #include "server/records/product_mpo.h"
 #include "server/records/takeover_mpo.h"
+#include "server/records/user_mpo.h"
 
 namespace {
 
@@ -41,6 +42,29 @@ std::string Encoded(const T& record) {
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 mp::Time SecondsAfter1970(std::int64_t seconds) { return {kUnixEpochTicks + seconds * kTicksPerSecond}; }
+
+TEST(Records, AUserCarriesSaveDataOnlyWhenThereIsSomethingToRestore) {
+  std::string save = Raw({0xdc, 0x00, 0x1a, 0x01, 0x00, 0x00, 0x05, 0xcf, 0x08, 0xdc, 0x00, 0x00, 0x00, 0x00, 0x00,
+                          0x00, 0xff, 0x00, 0xcd, 0x04, 0xb0});
+  for (int i = 8; i < 18; ++i) save += Raw({0x00});
+  save += Raw({0xa3, '1', '_', '2', 0xc0, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00});
+  std::string wire = Raw({0x93, 0xa2, 'g', '1', 0xa2, 'p', '1'}) + save;
+  auto user = mp::DecodeAs<shared::User::UserMpo>(wire);
+  EXPECT_EQ(user.generate_id, "g1");
+  EXPECT_EQ(user.public_id, "p1");
+  ASSERT_TRUE(user.save_data);
+  EXPECT_EQ(user.save_data->life, 5);
+  EXPECT_EQ(user.save_data->life_datetime, 0x08dc000000000000LL);
+  EXPECT_EQ(user.save_data->unlimited_life_time_left, -1);
+  EXPECT_EQ(user.save_data->coin, 1200);
+  EXPECT_EQ(user.save_data->post, "1_2");
+  EXPECT_FALSE(user.save_data->past_post);
+  EXPECT_EQ(user.save_data->notice, 1);
+  EXPECT_EQ(Encoded(user), Hex(wire));
+
+  EXPECT_FALSE(mp::DecodeAs<shared::User::UserMpo>(Raw({0x92, 0xa2, 'g', '1', 0xa0})).save_data);
+  EXPECT_FALSE(mp::DecodeAs<shared::User::UserMpo>(Raw({0x93, 0xa2, 'g', '1', 0xa0, 0xc0})).save_data);
+}
 
 TEST(Records, LoginBonusKeepsItsThreeKeysAndAnAbsentFlagReadsZero) {
   std::string wire = Raw({0x93, 0x00, 0xd6, 0xff, 0x00, 0x01, 0x51, 0x80, 0x08});
