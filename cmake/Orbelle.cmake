@@ -30,3 +30,21 @@ function(orbelle_tests folder)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ORBELLE_ASSETS=${PROJECT_BINARY_DIR}/assets")
 endfunction()
+
+# orbelle_stage_layouts(TARGET INPUT FUNCTION)
+# Compiles a stages file, one layout a line, into TARGET as the function FUNCTION().
+function(orbelle_stage_layouts target input function)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${function}.cpp)
+  set(script ${PROJECT_SOURCE_DIR}/cmake/StageLayouts.cmake)
+  set(depends ${script})
+  if(EXISTS ${input})
+    list(APPEND depends ${input})
+  else()
+    message(WARNING "${input} is missing: the build has no stage layouts")
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DFUNCTION=${function} -P ${script}
+    DEPENDS ${depends}
+    COMMENT "Compiling the stage layouts of ${input}" VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

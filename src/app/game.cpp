@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
+#include "frame/asset_folder.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/network.h"
@@ -43,6 +44,7 @@ bool Game::Start(const Options& options, std::string& error) {
                     options.screenHeight);
 
   platform::device::SetDataFolder(options.dataDir);
+  frame::SetAssetFolder(options.assetsDir);
   if (!platform::OpenPrefs(options.dataDir))
     engine::log::Error("The preference store has no file; nothing will be kept");
   platform::settings::Load(options.assetsDir + "/data/settings.json");

@@ -35,6 +35,30 @@ bool SpriteAtlas::Has(std::string_view name) const {
 }
 
 namespace sprites {
+namespace {
+
+struct Page {
+  TextureId texture;
+  int width, height;
+};
+
+// The size from a PNG's header, without decoding it.
+bool PngSize(const std::string& path, int& width, int& height) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof(header))) return false;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (header[i] != kSignature[i]) return false;
+  auto be32 = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
+  width = be32(16);
+  height = be32(20);
+  return width > 0 && height > 0;
+}
+
+}  // namespace
 
 SpriteAtlas& AddAtlas(std::string name) {
   auto& slot = A().byName[name];
@@ -92,7 +116,7 @@ int LoadFolder(const std::string& folder, float screenScale) {
     if (!in) continue;
     SpriteAtlas& atlas = AddAtlas(name);
     atlas.sprites().clear();
-    std::map<int, TextureId> pages;
+    std::map<int, Page> pages;
     std::string line;
     while (std::getline(in, line)) {
       std::istringstream row(line);
@@ -103,13 +127,20 @@ int LoadFolder(const std::string& folder, float screenScale) {
       if (!pages.count(page)) {
         std::string image =
             fmt::format("{}@{}x{}.png", name, scale, page == 0 ? "" : fmt::format("-{}", page));
-        pages[page] = textures::Load((index.parent_path() / image).string());
+        std::string path = (index.parent_path() / image).string();
+        int pageWidth = 0, pageHeight = 0;
+        if (!PngSize(path, pageWidth, pageHeight)) {
+          log::Error("The atlas page {} can't be read", path);
+          pages[page] = {-1, 0, 0};
+        } else {
+          // Pages are decoded when something first draws from them.
+          pages[page] = {textures::CreateDeferred(path), pageWidth, pageHeight};
+        }
       }
-      TextureId texture = pages[page];
-      const TextureData* data = textures::Get(texture);
-      if (!data) continue;
-      sprite.texture = texture;
-      sprite.uv = {x / data->width, y / data->height, w / data->width, h / data->height};
+      const Page& p = pages[page];
+      if (p.texture < 0) continue;
+      sprite.texture = p.texture;
+      sprite.uv = {x / p.width, y / p.height, w / p.width, h / p.height};
       sprite.size = {w / static_cast<float>(scale), h / static_cast<float>(scale)};
       float inv = 1.0f / static_cast<float>(scale);
       sprite.border[0] = l * inv;

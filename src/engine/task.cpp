@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/component.h"
@@ -39,6 +40,18 @@ struct Scheduler {
   std::mutex postMutex;
   std::vector<std::function<void()>> posts;
   std::thread::id mainThread = std::this_thread::get_id();
+
+  // The end of the run: tasks still waiting (detached ones, such as endless loops) are dropped with
+  // their locals, as the end of an owner drops its tasks.
+  ~Scheduler() {
+    for (std::vector<Wait>* list : {&waits, &endOfFrame})
+      for (Wait& wait : *list) {
+        TaskRoot* root = wait.root.get();
+        if (!root || root->parent || root->finished || !root->top) continue;
+        root->finished = true;
+        std::exchange(root->top, {}).destroy();
+      }
+  }
 };
 
 Scheduler& Sched() {

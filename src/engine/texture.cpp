@@ -36,11 +36,11 @@ TextureId Create(int width, int height, std::vector<std::uint8_t> pixels, bool l
   return static_cast<TextureId>(All().size() - 1);
 }
 
-TextureId Load(const std::string& path) {
+bool Decode(const std::string& path, TextureData& out) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) {
     log::Error("Could not read the picture {}: {}", path, IMG_GetError());
-    return -1;
+    return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
@@ -50,21 +50,53 @@ TextureId Load(const std::string& path) {
     SDL_memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                static_cast<std::size_t>(rgba->w) * 4);
-  int w = rgba->w, h = rgba->h;
+  out.width = rgba->w;
+  out.height = rgba->h;
+  out.pixels = std::move(pixels);
   SDL_FreeSurface(rgba);
-  return Create(w, h, std::move(pixels));
+  ++out.version;
+  return true;
 }
+
+TextureId Load(const std::string& path) {
+  TextureData data;
+  if (!Decode(path, data)) return -1;
+  return Create(data.width, data.height, std::move(data.pixels));
+}
+
+TextureId CreateDeferred(std::string path) {
+  auto data = std::make_unique<TextureData>();
+  data->deferredPath = std::move(path);
+  All().push_back(std::move(data));
+  return static_cast<TextureId>(All().size() - 1);
+}
+
+namespace {
+TextureData* Resolve(TextureData* data) {
+  if (data && !data->deferredPath.empty()) {
+    std::string path = std::move(data->deferredPath);
+    data->deferredPath.clear();
+    if (!Decode(path, *data)) {
+      // A picture that can't be read draws as white rather than failing every frame.
+      data->width = data->height = 4;
+      data->pixels.assign(4 * 4 * 4, 255);
+      ++data->version;
+    }
+  }
+  return data;
+}
+}  // namespace
 
 const TextureData* Get(TextureId id) {
   auto& all = All();
   if (id < 0 || static_cast<std::size_t>(id) >= all.size()) return nullptr;
-  return all[static_cast<std::size_t>(id)].get();
+  return Resolve(all[static_cast<std::size_t>(id)].get());
 }
 
 TextureData* Edit(TextureId id) {
   auto& all = All();
   if (id < 0 || static_cast<std::size_t>(id) >= all.size()) return nullptr;
-  auto* data = all[static_cast<std::size_t>(id)].get();
+  auto* data = Resolve(all[static_cast<std::size_t>(id)].get());
   ++data->version;
   return data;
 }

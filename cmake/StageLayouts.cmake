@@ -1,0 +1,48 @@
+# cmake -DINPUT=stages.txt -DOUTPUT=file.cpp -DFUNCTION=Name -P StageLayouts.cmake
+# Writes a C++ source whose function Name() returns the lines of INPUT, one stage layout a line, in
+# order. Layouts hold letters, digits, "&", "," and "_"; anything else, or an empty line between
+# layouts, stops the build, since stage ids are line numbers. A missing INPUT gives no layouts.
+set(content "")
+if(EXISTS "${INPUT}")
+  file(READ "${INPUT}" content)
+endif()
+string(REPLACE "\r\n" "\n" content "${content}")
+string(REGEX REPLACE "\n+$" "" content "${content}")
+
+# Semicolons and brackets would split or join the list of lines below.
+foreach(special ";" "[" "]")
+  string(FIND "${content}" "${special}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "${INPUT}: a layout holds only letters, digits, '&', ',' and '_'")
+  endif()
+endforeach()
+
+set(body "")
+set(count 0)
+if(NOT content STREQUAL "")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line STREQUAL "")
+      message(FATAL_ERROR "${INPUT}:${number}: an empty line; every line is one stage's layout")
+    endif()
+    if(NOT line MATCHES "^[0-9A-Za-z&,_]+$")
+      message(FATAL_ERROR "${INPUT}:${number}: a layout holds only letters, digits, '&', ',' and '_'")
+    endif()
+    string(APPEND body "    \"${line}\"sv,\n")
+    math(EXPR count "${count} + 1")
+  endforeach()
+endif()
+
+set(source "// Made by the build from the stages file; edit that file instead.\n")
+string(APPEND source "#include <span>\n#include <string_view>\n\n")
+string(APPEND source "std::span<const std::string_view> ${FUNCTION}();\n\n")
+if(count EQUAL 0)
+  string(APPEND source "std::span<const std::string_view> ${FUNCTION}() { return {}; }\n")
+else()
+  string(APPEND source "namespace {\nusing namespace std::string_view_literals;\n")
+  string(APPEND source "constexpr std::string_view kLayouts[] = {\n${body}};\n}  // namespace\n\n")
+  string(APPEND source "std::span<const std::string_view> ${FUNCTION}() { return kLayouts; }\n")
+endif()
+file(WRITE "${OUTPUT}" "${source}")

@@ -1,0 +1,52 @@
+#include "data/user/post_data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view kEntrySeparator = ",";
+constexpr std::string_view kPartSeparator = "_";
+
+std::string_view NextPart(std::string_view& text, std::string_view separator) {
+  std::size_t at = text.find(separator);
+  std::string_view part = text.substr(0, at);
+  text = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
+  return part;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string PostData::ConvertToSaveData() const {
+  return std::to_string(Id) + std::string(kPartSeparator) + DateTime.ToText() + std::string(kPartSeparator) +
+         std::to_string(Confirm);
+}
+
+std::string PostData::ConvertToSaveData(const std::vector<PostData>& postDatas) {
+  std::string text;
+  for (const PostData& post : postDatas) {
+    if (!text.empty()) text += kEntrySeparator;
+    text += post.ConvertToSaveData();
+  }
+  return text;
+}
+
+std::vector<PostData> PostData::ConvertToPostData(std::string_view saveData) {
+  std::vector<PostData> posts;
+  while (!saveData.empty()) {
+    std::string_view entry = NextPart(saveData, kEntrySeparator);
+    std::optional<int> id = ParseInt(NextPart(entry, kPartSeparator));
+    std::optional<UtcTime> time = UtcTime::Parse(NextPart(entry, kPartSeparator));
+    std::optional<int> confirm = ParseInt(NextPart(entry, kPartSeparator));
+    if (id && time && confirm) posts.push_back({*id, *time, std::max(*confirm, 0)});
+  }
+  return posts;
+}
