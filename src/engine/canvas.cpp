@@ -48,10 +48,17 @@ void Canvas::Fit() {
   r.SetSizeDelta({pixels.width / scale, pixels.height / scale});
 }
 
-Vec2 Canvas::WorldToScreen(Vec2 world) const {
-  const Canvas* root = this;
-  for (Node* n = node().parent(); n; n = n->parent())
+namespace {
+const Canvas& RootOf(const Canvas& canvas) {
+  const Canvas* root = &canvas;
+  for (Node* n = canvas.node().parent(); n; n = n->parent())
     if (auto* c = n->Get<Canvas>()) root = c;
+  return *root;
+}
+}  // namespace
+
+Vec2 Canvas::WorldToScreen(Vec2 world) const {
+  const Canvas* root = &RootOf(*this);
   Rect pixels = root->PixelRect();
   float scale = root->ScaleFactor();
   Vec2 size = root->rect().Size();
@@ -61,9 +68,7 @@ Vec2 Canvas::WorldToScreen(Vec2 world) const {
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screenPoint) const {
-  const Canvas* root = this;
-  for (Node* n = node().parent(); n; n = n->parent())
-    if (auto* c = n->Get<Canvas>()) root = c;
+  const Canvas* root = &RootOf(*this);
   Rect pixels = root->PixelRect();
   float scale = root->ScaleFactor();
   Vec2 size = root->rect().Size();

@@ -33,6 +33,12 @@ class Component : public Object {
   // The app went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  // The node's rectangle changed size: its own values, or its parent's size through stretched anchors.
+  virtual void OnRectSizeChanged() {}
+  // A child of the node was added, removed, moved among its siblings, activated or deactivated.
+  virtual void OnChildrenChanged() {}
+  // The node, or one above it, moved under another parent.
+  virtual void OnParentChanged() {}
 
   // A routine ends when the node is deactivated or destroyed.
   template <class T>

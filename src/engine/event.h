@@ -1,6 +1,9 @@
 // Events with listeners. A listener bound to an object is skipped once that object is gone.
+// Listeners wired while a scene or a template is built come first and stay through RemoveAll, which
+// drops only those added at run time.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -10,24 +13,25 @@
 
 namespace engine {
 
+namespace detail {
+// Whether a scene or a template is being built now.
+bool BuildingScene();
+}  // namespace detail
+
 template <class... Args>
 class Event {
  public:
   using Listener = std::function<void(Args...)>;
 
   // Returns an id for Remove.
-  int Add(Listener listener) {
-    listeners_.push_back({nextId_, std::move(listener), nullptr, false});
-    return nextId_++;
-  }
+  int Add(Listener listener) { return Insert({nextId_, std::move(listener), nullptr, false}); }
 
   // A listener that calls a method of an object, and falls silent when the object is destroyed.
   template <class T, class Method>
   int Add(T& target, Method method) {
     std::shared_ptr<LifeBlock> life = static_cast<const Object&>(target).Life();
     T* self = &target;
-    listeners_.push_back({nextId_, [self, method](Args... args) { (self->*method)(args...); }, life, true});
-    return nextId_++;
+    return Insert({nextId_, [self, method](Args... args) { (self->*method)(args...); }, life, true});
   }
 
   void Remove(int id) {
@@ -36,7 +40,8 @@ class Event {
     dirty_ = true;
   }
   void RemoveAll() {
-    for (auto& entry : listeners_) entry.removed = true;
+    for (auto& entry : listeners_)
+      if (!entry.wired) entry.removed = true;
     dirty_ = true;
   }
   bool Empty() const {
@@ -68,7 +73,17 @@ class Event {
     std::shared_ptr<LifeBlock> life;
     bool bound;
     bool removed = false;
+    bool wired = false;
   };
+
+  int Insert(Entry entry) {
+    entry.wired = detail::BuildingScene();
+    auto at = listeners_.end();
+    if (entry.wired)
+      at = std::find_if(listeners_.begin(), listeners_.end(), [](const Entry& e) { return !e.wired; });
+    listeners_.insert(at, std::move(entry));
+    return nextId_++;
+  }
   std::vector<Entry> listeners_;
   int nextId_ = 1;
   int depth_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/graphic.h"
 
+#include "engine/layout_rebuilder.h"
 #include "engine/mesh_modifier.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ void Graphic::SetColor(Color color) {
   if (color_ == color) return;
   color_ = color;
   OnColorChanged();
+}
+
+void Graphic::SetLayoutDirty() {
+  if (node().ActiveInHierarchy()) LayoutRebuilder::MarkForRebuild(node());
 }
 
 const Mesh& Graphic::CurrentMesh() {

@@ -9,11 +9,14 @@ void Image::SetSprite(const Sprite* sprite) {
   if (sprite_ == sprite) return;
   sprite_ = sprite;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Image::SetSprite(std::string_view name) { SetSprite(sprites::Find(name)); }
 void Image::SetType(Type type) {
+  if (type_ == type) return;
   type_ = type;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Image::SetFillMethod(FillMethod method) {
   fillMethod_ = method;
@@ -43,6 +46,16 @@ void Image::SetBorderScale(float scale) {
 }
 void Image::SetNativeSize() {
   if (sprite_) rect().SetSize(sprite_->size);
+}
+
+float Image::LayoutMinSize(int axis) {
+  if (!sprite_ || type_ != Type::Sliced) return 0;
+  return axis == 0 ? sprite_->border[0] + sprite_->border[2] : sprite_->border[1] + sprite_->border[3];
+}
+
+float Image::LayoutPreferredSize(int axis) {
+  if (!sprite_) return 0;
+  return axis == 0 ? sprite_->size.x : sprite_->size.y;
 }
 
 void Image::PopulateMesh(Mesh& mesh) {

@@ -46,6 +46,10 @@ class Image : public Graphic {
   // Sizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
+  // The sprite's size; a sliced picture cannot shrink below its borders.
+  float LayoutMinSize(int axis) override;
+  float LayoutPreferredSize(int axis) override;
+
  protected:
   void PopulateMesh(Mesh& mesh) override;
 

@@ -60,7 +60,8 @@ struct State {
   Press presses[2];
   Ref<Node> hover;
   Vec2 position;
-  bool pressed = false, pressedThisFrame = false, releasedThisFrame = false;
+  // Per button: 0 the primary, 1 the right one.
+  bool pressed[2]{}, pressedThisFrame[2]{}, releasedThisFrame[2]{};
   TextInputHandler* focus = nullptr;
   Ref<Object> focusOwner;
 };
@@ -78,18 +79,21 @@ Node* FindUp(Node* node) {
   return nullptr;
 }
 
+// Every component of the node that takes the event gets it (a button and the sound of its tap
+// sit side by side); a handler may add or remove components while the event goes round.
 template <class Handler, class Fn>
 void Send(Node* node, Fn&& fn) {
   if (!node) return;
-  for (auto& c : node->components()) {
-    if (!c->IsActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<Handler*>(c.get())) {
-      try {
-        fn(*h);
-      } catch (const std::exception& e) {
-        log::Error("A pointer handler on '{}' threw: {}", node->Name(), e.what());
-      }
-      return;
+  std::vector<Ref<Component>> takers;
+  for (auto& c : node->components())
+    if (dynamic_cast<Handler*>(c.get())) takers.emplace_back(c.get());
+  for (auto& ref : takers) {
+    Component* c = ref.get();
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    try {
+      fn(*dynamic_cast<Handler*>(c));
+    } catch (const std::exception& e) {
+      log::Error("A pointer handler on '{}' threw: {}", node->Name(), e.what());
     }
   }
 }
@@ -209,9 +213,9 @@ void Editing(std::string composition, int caret) {
 }
 void KeyPress(Key key) { S().queue.emplace_back(KeyPressed{key}); }
 
-bool Pressed() { return S().pressed; }
-bool PressedThisFrame() { return S().pressedThisFrame; }
-bool ReleasedThisFrame() { return S().releasedThisFrame; }
+bool Pressed(int button) { return S().pressed[button ? 1 : 0]; }
+bool PressedThisFrame(int button) { return S().pressedThisFrame[button ? 1 : 0]; }
+bool ReleasedThisFrame(int button) { return S().releasedThisFrame[button ? 1 : 0]; }
 Vec2 PointerPosition() { return S().position; }
 
 float DragThreshold() {
@@ -257,23 +261,19 @@ TextInputHandler* Focus() { return FocusAlive() ? S().focus : nullptr; }
 
 void Process() {
   auto& s = S();
-  s.pressedThisFrame = s.releasedThisFrame = false;
+  for (int b = 0; b < 2; ++b) s.pressedThisFrame[b] = s.releasedThisFrame[b] = false;
   std::vector<InputEvent> queue;
   queue.swap(s.queue);
   for (auto& event : queue) {
     if (auto* d = std::get_if<Down>(&event)) {
       s.position = d->p;
-      if (d->button == 0) {
-        s.pressed = true;
-        s.pressedThisFrame = true;
-      }
+      s.pressed[d->button ? 1 : 0] = true;
+      s.pressedThisFrame[d->button ? 1 : 0] = true;
       HandleDown(d->p, d->button);
     } else if (auto* u = std::get_if<Up>(&event)) {
       s.position = u->p;
-      if (u->button == 0) {
-        s.pressed = false;
-        s.releasedThisFrame = true;
-      }
+      s.pressed[u->button ? 1 : 0] = false;
+      s.releasedThisFrame[u->button ? 1 : 0] = true;
       HandleUp(u->p, u->button);
     } else if (auto* m = std::get_if<Move>(&event)) {
       s.position = m->p;
@@ -294,7 +294,7 @@ void Reset() {
   auto& s = S();
   s.presses[0] = s.presses[1] = Press{};
   s.hover.reset();
-  s.pressed = false;
+  s.pressed[0] = s.pressed[1] = false;
   s.focus = nullptr;
   s.focusOwner.reset();
 }

@@ -28,7 +28,7 @@ struct PointerEvent {
 };
 
 // Components take the events they implement; an event goes to the first node up from the
-// graphic that was hit whose component takes it.
+// graphic that was hit that has a component taking it, and to every such component there.
 struct PointerDownHandler {
   virtual ~PointerDownHandler() = default;
   virtual void OnPointerDown(PointerEvent& e) = 0;
@@ -104,10 +104,10 @@ void Text(std::string utf8);
 void Editing(std::string composition, int caret);
 void KeyPress(Key key);
 
-// The primary pointer, as polled.
-bool Pressed();
-bool PressedThisFrame();
-bool ReleasedThisFrame();
+// The pointer's buttons, as polled: 0 the primary (left) one, 1 the right one.
+bool Pressed(int button = 0);
+bool PressedThisFrame(int button = 0);
+bool ReleasedThisFrame(int button = 0);
 Vec2 PointerPosition();
 
 struct Hit {

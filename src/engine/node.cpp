@@ -34,7 +34,20 @@ std::string Node::Path() const {
 
 Node& Node::AddChild(std::string name) {
   children_.push_back(std::make_unique<Node>(std::move(name), this, scene_));
-  return *children_.back();
+  Node& child = *children_.back();
+  ChildrenChanged();
+  return child;
+}
+
+void Node::ChildrenChanged() {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (ComponentLife::OnEnableCalled(*components_[i])) components_[i]->OnChildrenChanged();
+}
+
+void Node::ParentChanged() {
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (ComponentLife::OnEnableCalled(*components_[i])) components_[i]->OnParentChanged();
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ParentChanged();
 }
 
 Node* Node::Find(std::string_view path) const {
@@ -79,6 +92,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  parent_->ChildrenChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -103,17 +117,23 @@ void Node::SetParent(Node& newParent) {
   if (it == list.end()) return;
   std::unique_ptr<Node> self = std::move(*it);
   list.erase(it);
+  Node& oldParent = *parent_;
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
   SetSceneRecursive(newParent.scene_);
   rect_.Invalidate();
   UpdateActiveInHierarchy(newParent.activeInHierarchy_);
+  oldParent.ChildrenChanged();
+  newParent.ChildrenChanged();
+  ParentChanged();
+  if (rect_.anchorMin_ != rect_.anchorMax_) rect_.SizeChanged();
 }
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   UpdateActiveInHierarchy(!parent_ || parent_->activeInHierarchy_);
+  if (parent_) parent_->ChildrenChanged();
 }
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {
@@ -165,6 +185,8 @@ void Node::Destroy() {
   if (destroying_) return;
   MarkDestroying();
   world::QueueDestroy(*this);
+  // The node leaves its parent's arrangement now, although it goes only at the end of the frame.
+  if (parent_) parent_->ChildrenChanged();
 }
 
 void Node::ReleaseSubtree() {
@@ -183,6 +205,7 @@ void Node::ReleaseSubtree() {
 }
 
 void Node::DestroyImmediate(Node& node) {
+  bool announced = node.destroying_;
   node.MarkDestroying();
   node.ReleaseSubtree();
   if (Node* parent = node.parent_) {
@@ -192,6 +215,7 @@ void Node::DestroyImmediate(Node& node) {
       std::unique_ptr<Node> doomed = std::move(*it);
       list.erase(it);
     }
+    if (!announced && !parent->destroying_) parent->ChildrenChanged();
   }
 }
 

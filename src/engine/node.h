@@ -120,6 +120,9 @@ class Node : public Object {
   void MarkDestroying();
   void ReleaseSubtree();
   void SetSceneRecursive(Scene* scene);
+  // Tell the components that take these calls.
+  void ChildrenChanged();
+  void ParentChanged();
 
   std::string name_;
   Node* parent_;

@@ -1,6 +1,8 @@
 #include "engine/rect_transform.h"
 
+#include "engine/component.h"
 #include "engine/node.h"
+#include "engine/world.h"
 
 namespace engine {
 namespace {
@@ -20,21 +22,35 @@ void RectTransform::Invalidate() {
   for (auto& child : owner_.children_) child->rect_.Invalidate();
 }
 
+void RectTransform::SizeChanged() {
+  auto& components = owner_.components_;
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (ComponentLife::OnEnableCalled(*components[i])) components[i]->OnRectSizeChanged();
+  for (std::size_t i = 0; i < owner_.children_.size(); ++i) {
+    RectTransform& child = owner_.children_[i]->rect_;
+    if (child.anchorMin_.x != child.anchorMax_.x || child.anchorMin_.y != child.anchorMax_.y)
+      child.SizeChanged();
+  }
+}
+
 void RectTransform::SetAnchorMin(Vec2 v) {
   if (anchorMin_ == v) return;
   anchorMin_ = v;
   Invalidate();
+  SizeChanged();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
   if (anchorMax_ == v) return;
   anchorMax_ = v;
   Invalidate();
+  SizeChanged();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   if (anchorMin_ == min && anchorMax_ == max) return;
   anchorMin_ = min;
   anchorMax_ = max;
   Invalidate();
+  SizeChanged();
 }
 void RectTransform::SetPivot(Vec2 v) {
   if (pivot_ == v) return;
@@ -50,6 +66,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
   if (sizeDelta_ == v) return;
   sizeDelta_ = v;
   Invalidate();
+  SizeChanged();
 }
 void RectTransform::SetLocalScale(Vec2 v) {
   if (localScale_ == v) return;
@@ -68,6 +85,7 @@ void RectTransform::Stretch() {
   anchoredPosition_ = {};
   sizeDelta_ = {};
   Invalidate();
+  SizeChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {

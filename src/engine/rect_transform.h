@@ -10,6 +10,7 @@ class Node;
 class RectTransform {
  public:
   explicit RectTransform(Node& owner) : owner_(owner) {}
+  Node& node() const { return owner_; }
 
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
@@ -60,6 +61,8 @@ class RectTransform {
 
  private:
   friend class Node;
+  // Tells the node's components, and those of children stretched with it, that the size changed.
+  void SizeChanged();
   Node& owner_;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{}, sizeDelta_{100, 100}, localScale_{1, 1};

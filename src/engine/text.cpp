@@ -55,19 +55,26 @@ void SyncGlyphPages() {
   }
 }
 
+float Text::LayoutMinSize(int) { return 0; }
+
+float Text::LayoutPreferredSize(int axis) { return axis == 0 ? PreferredWidth() : PreferredHeight(); }
+
 void Text::SetText(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetFontSize(float size) {
   if (fontSize_ == size) return;
   fontSize_ = size;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetFontWeight(Weight weight) {
   weight_ = weight;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetAlignment(HAlign h, VAlign v) {
   hAlign_ = h;
@@ -77,20 +84,24 @@ void Text::SetAlignment(HAlign h, VAlign v) {
 void Text::SetWrap(bool wrap) {
   wrap_ = wrap;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetBestFit(bool on, float minSize) {
   bestFit_ = on;
   minSize_ = minSize;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetLineSpacing(float spacing) {
   lineSpacing_ = spacing;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 void Text::SetOutline(Color color, float width) {
   outlineColor_ = color;
   outlineWidth_ = width;
   SetVerticesDirty();
+  SetLayoutDirty();
 }
 
 text::TextStyle Text::Style() const {

@@ -56,6 +56,10 @@ class Text : public Graphic {
 
   bool BakesColor() const override { return true; }
 
+  // Its preferred width and height, for layouts.
+  float LayoutMinSize(int axis) override;
+  float LayoutPreferredSize(int axis) override;
+
  protected:
   void PopulateMesh(Mesh& mesh) override;
   bool MeshStale() const override;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -140,9 +142,17 @@ Window::Events Window::Pump() {
       case SDL_TEXTINPUT:
         input::Text(e.text.text);
         break;
-      case SDL_TEXTEDITING:
-        input::Editing(e.edit.text, e.edit.start);
+      case SDL_TEXTEDITING: {
+        // The system counts the caret in characters; the engine counts it in bytes.
+        std::string_view text(e.edit.text);
+        std::size_t caret = 0;
+        for (int c = 0; c < e.edit.start && caret < text.size(); ++c) {
+          ++caret;
+          while (caret < text.size() && (static_cast<unsigned char>(text[caret]) & 0xC0) == 0x80) ++caret;
+        }
+        input::Editing(std::string(text), static_cast<int>(caret));
         break;
+      }
       case SDL_KEYDOWN: {
         bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
         switch (e.key.keysym.sym) {

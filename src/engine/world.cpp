@@ -180,4 +180,9 @@ std::size_t LiveComponents() {
 }
 
 }  // namespace world
+
+namespace detail {
+bool BuildingScene() { return world::Building(); }
+}  // namespace detail
+
 }  // namespace engine

@@ -114,8 +114,11 @@ TEST_F(Audio, EffectsOverlapAndTheOldestGivesWayWhenAllChannelsAreBusy) {
   EXPECT_EQ(audio::EffectsPlaying(), 3);
   for (int i = 0; i < 14; ++i) EXPECT_TRUE(audio::PlayEffect("tile_erase"));
   EXPECT_EQ(audio::EffectsPlaying(), 16);
+  EXPECT_TRUE(audio::IsEffectPlaying("tile_erase"));
   audio::StopEffect("tile_erase");
   EXPECT_EQ(audio::EffectsPlaying(), 0) << "the first effect gave its channel to the last";
+  EXPECT_FALSE(audio::IsEffectPlaying("tile_erase"));
+  EXPECT_FALSE(audio::IsEffectPlaying("no_such_clip"));
 
   EXPECT_TRUE(audio::PlayMusic("bgm_1", true));
   EXPECT_TRUE(audio::IsMusicPlaying());

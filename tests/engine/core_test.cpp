@@ -207,6 +207,19 @@ TEST_F(Engine, RefReadsNullOnceItsTargetIsDestroyedAndEventsSkipDeadListeners) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Engine, ListenersWiredByTheSceneComeFirstAndOutliveRemoveAll) {
+  static engine::Event<> event;
+  std::vector<std::string> calls;
+  event.Add([&] { calls.push_back("run time"); });
+  engine::scenes::Register("A", [&](engine::Scene&) { event.Add([&] { calls.push_back("wired"); }); });
+  engine::scenes::LoadNow("A");
+  event.Invoke();
+  event.RemoveAll();
+  event.Add([&] { calls.push_back("again"); });
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"wired", "run time", "wired", "again"}));
+}
+
 TEST_F(Engine, CloneRunsTheTemplatesBuilderAgain) {
   engine::scenes::Register("A", [](engine::Scene& scene) {
     Node::Builder row = [](Node& parent) -> Node& {

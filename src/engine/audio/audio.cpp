@@ -256,6 +256,16 @@ void StopEffect(std::string_view name) {
     if (a.channels[static_cast<std::size_t>(i)].clip == &it->second && Mix_Playing(i)) Mix_HaltChannel(i);
 }
 
+bool IsEffectPlaying(std::string_view name) {
+  auto& a = A();
+  if (!a.open) return false;
+  auto it = a.clips.find(name);
+  if (it == a.clips.end()) return false;
+  for (int i = 0; i < kChannels; ++i)
+    if (a.channels[static_cast<std::size_t>(i)].clip == &it->second && Mix_Playing(i)) return true;
+  return false;
+}
+
 int EffectsPlaying() { return A().open ? Mix_Playing(-1) : 0; }
 
 float MusicVolume() { return A().musicVolume; }

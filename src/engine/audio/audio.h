@@ -34,6 +34,8 @@ bool PlayEffect(std::string_view name);
 void StopEffects();
 // Stops every play of this clip.
 void StopEffect(std::string_view name);
+// Whether a play of this clip is still sounding; never without a device.
+bool IsEffectPlaying(std::string_view name);
 // How many effects are sounding now.
 int EffectsPlaying();
 

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/format.h"
+#include "engine/log.h"
+
+namespace {
+
+TEST(Format, FillsNumberedPlacesAndLeavesABrokenTextAsItStands) {
+  EXPECT_EQ(engine::Format("{0} / {1}", {std::int64_t{3}, std::string_view("five")}), "3 / five");
+  EXPECT_EQ(engine::Format("{1}{0}{{}}", {std::int64_t{1}, std::int64_t{2}}), "21{}");
+  EXPECT_EQ(engine::Format("plain", {}), "plain");
+
+  std::vector<std::string> warnings;
+  int id = engine::log::AddListener([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+  });
+  EXPECT_EQ(engine::Format("{0} and {1}", {std::int64_t{1}}), "{0} and {1}");
+  EXPECT_EQ(engine::Format("{oops", {std::int64_t{1}}), "{oops");
+  engine::log::RemoveListener(id);
+  EXPECT_EQ(warnings.size(), 2u);
+}
+
+}  // namespace
