@@ -186,8 +186,8 @@ void Ad::Show() {
   else if (video && net.behaviour.failShows)
     why = "The video could not be played";
   if (why) {
-    if (video) RaiseSoon(net, 0, state_, &Events::failedToShow, std::string(why));
-    if (video) state_->phase = Phase::Failed;
+    RaiseSoon(net, 0, state_, &Events::failedToShow, std::string(why));
+    if (state_->phase == Phase::Loaded) state_->phase = Phase::Failed;
     return;
   }
   state_->phase = Phase::Shown;

@@ -27,8 +27,8 @@ struct Events {
   std::function<void()> loaded;
   std::function<void(const std::string& message)> failedToLoad;
   std::function<void()> opening;
-  std::function<void(const std::string& message)> failedToShow;  // rewarded videos only
-  std::function<void()> earnedReward;                            // rewarded videos only
+  std::function<void(const std::string& message)> failedToShow;
+  std::function<void()> earnedReward;  // rewarded videos only
   std::function<void()> closed;
   std::function<void()> leavingApplication;  // interstitials only
 };
@@ -47,8 +47,7 @@ class Ad {
   Ad& operator=(const Ad&) = delete;
 
   void Load();
-  // Shows a loaded ad. A video that can't be shown reports failedToShow; an interstitial that can't
-  // is ignored, as the network does.
+  // Shows a loaded ad; one that can't be shown (not loaded, another ad on screen) reports failedToShow.
   void Show();
   void Destroy();
 

@@ -156,11 +156,17 @@ TEST(AdNetwork, AnInterstitialIsACardUntilItsCloseButton) {
   platform::ads::SetBehaviour(Quick());
   Recorder events;
   Ad ad(Format::Interstitial, "unit", events.Events());
-  ad.Show();  // not loaded yet: an interstitial ignores it
   ad.Load();
   ASSERT_TRUE(events.WaitFor(1));
   ad.Show();
   EXPECT_EQ(screen::Current().kind, screen::Kind::Interstitial);
+  Recorder second;
+  Ad another(Format::Interstitial, "unit", second.Events());
+  another.Load();
+  ASSERT_TRUE(second.WaitFor(1));
+  another.Show();  // one card at a time
+  ASSERT_TRUE(second.WaitFor(2));
+  EXPECT_EQ(second.Seen()[1], "failedToShow: Another ad is on screen");
   screen::Close();
   ASSERT_TRUE(events.WaitFor(3));
   EXPECT_EQ(events.Seen(), (std::vector<std::string>{"loaded", "opening", "closed"}));
