@@ -1,7 +1,6 @@
 #include "analytics/web_analytics.h"
 
-#include <fmt/format.h>
-
+#include "engine/format.h"
 #include "engine/screen.h"
 #include "platform/analytics_service.h"
 #include "platform/device.h"
@@ -26,7 +25,8 @@ WebAnalytics::Hit WebAnalytics::Common(std::string_view type) const {
   return {{"v", kProtocolVersion},
           {"ul", platform::device::LanguageName()},
           {"t", std::string(type)},
-          {"sr", fmt::format("{}x{}", engine::screen::Width(), engine::screen::Height())},
+          {"sr", engine::Format("{0}x{1}", {std::int64_t{engine::screen::Width()},
+                                            std::int64_t{engine::screen::Height()}})},
           {"an", kProductName},
           {"tid", trackingId_},
           {"aid", platform::settings::Text("app_id")},
@@ -46,7 +46,7 @@ WebAnalytics::Hit WebAnalytics::PurchaseHit(int productIndex, std::string_view p
                                             std::string_view price, std::string_view itemNum,
                                             std::string_view transactionId, std::string_view cu) const {
   (void)productId;  // the product is named by its sku
-  std::string p = fmt::format("pr{}", productIndex);
+  std::string p = engine::Format("pr{0}", {std::int64_t{productIndex}});
   Hit hit = Common("transaction");
   hit.emplace_back(p + "id", std::string(sku));
   hit.emplace_back(p + "nm", std::string(itemName));
