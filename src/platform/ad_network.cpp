@@ -136,7 +136,13 @@ void RaiseSoon(Network& net, double seconds, const StatePtr& state, Handler Even
 void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
   auto& net = Network::Get();
   std::lock_guard lock(net.mutex);
+  ++net.inFlight;
   net.ScheduleLocked(kStartSeconds, [done = std::move(done)] {
+    {
+      auto& net = Network::Get();
+      std::lock_guard lock(net.mutex);
+      --net.inFlight;
+    }
     if (done) done({AdapterStatus{kAdapterName, true}});
   });
 }

@@ -56,7 +56,8 @@ class Ad {
   std::shared_ptr<detail::AdState> state_;
 };
 
-// Loads that have neither answered nor been destroyed (the test driver keeps real time meanwhile).
+// A start and loads that have neither answered nor been destroyed (the test driver keeps real time
+// meanwhile).
 std::size_t InFlight();
 
 // How the stand-in behaves; a test sets it before it loads.
