@@ -136,7 +136,13 @@ void RaiseSoon(Network& net, double seconds, const StatePtr& state, Handler Even
 void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
   auto& net = Network::Get();
   std::lock_guard lock(net.mutex);
+  ++net.inFlight;
   net.ScheduleLocked(kStartSeconds, [done = std::move(done)] {
+    {
+      auto& net = Network::Get();
+      std::lock_guard lock(net.mutex);
+      --net.inFlight;
+    }
     if (done) done({AdapterStatus{kAdapterName, true}});
   });
 }
@@ -155,7 +161,7 @@ void Ad::Load() {
   if (state_->phase != Phase::Fresh && state_->phase != Phase::Failed) return;
   state_->phase = Phase::Loading;
   ++net.inFlight;
-  bool fails = net.behaviour.failLoads || state_->unitId.empty();
+  bool fails = net.behaviour.failLoads;
   double seconds = fails ? kFailureSeconds : net.behaviour.loadSeconds;
   auto state = state_;
   net.ScheduleLocked(seconds, [state, fails] {
@@ -167,8 +173,7 @@ void Ad::Load() {
       --net.inFlight;
     }
     if (fails)
-      Raise(state, &Events::failedToLoad,
-            std::string(state->unitId.empty() ? "No ad unit is set" : "No fill from the ad network"));
+      Raise(state, &Events::failedToLoad, std::string("No fill from the ad network"));
     else
       Raise(state, &Events::loaded);
   });

@@ -37,7 +37,8 @@ namespace detail {
 struct AdState;
 }
 
-// One ad of one unit: made for a load, shown at most once. Dropping it, or Destroy, ends its events;
+// One ad of one unit: made for a load, shown at most once. The stand-in serves the game's own ads
+// for any unit, so the shipped settings need name none. Dropping it, or Destroy, ends its events;
 // a handler that is already running on the network's thread still finishes.
 class Ad {
  public:
@@ -55,7 +56,8 @@ class Ad {
   std::shared_ptr<detail::AdState> state_;
 };
 
-// Loads that have neither answered nor been destroyed (the test driver keeps real time meanwhile).
+// A start and loads that have neither answered nor been destroyed (the test driver keeps real time
+// meanwhile).
 std::size_t InFlight();
 
 // How the stand-in behaves; a test sets it before it loads.

@@ -102,18 +102,13 @@ TEST(AdNetwork, AFailureTakesASecond) {
   auto behaviour = Quick();
   behaviour.failLoads = true;
   platform::ads::SetBehaviour(behaviour);
-  Recorder events, noUnit;
+  Recorder events;
   Ad ad(Format::RewardedVideo, "unit", events.Events());
-  Ad unset(Format::RewardedVideo, "", noUnit.Events());
   auto start = std::chrono::steady_clock::now();
   ad.Load();
-  platform::ads::SetBehaviour(Quick());
-  unset.Load();  // an ad without a unit fails whatever the behaviour
   ASSERT_TRUE(events.WaitFor(1));
-  ASSERT_TRUE(noUnit.WaitFor(1));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 950ms);
   EXPECT_EQ(events.Seen(), std::vector<std::string>{"failedToLoad: No fill from the ad network"});
-  EXPECT_EQ(noUnit.Seen(), std::vector<std::string>{"failedToLoad: No ad unit is set"});
 }
 
 TEST(AdNetwork, AVideoWatchedToItsEndEarnsItsRewardBeforeItCloses) {
