@@ -1,6 +1,5 @@
 #include "shop/purchase/goods_report.h"
 
-
 #include "data/user/user_data.h"
 #include "engine/log.h"
 #include "engine/task.h"

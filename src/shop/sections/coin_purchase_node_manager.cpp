@@ -81,9 +81,12 @@ void CoinPurchaseNodeManager::NodeIns() {
   coinShelfNodeList.clear();
   if (!coinShelfNodeOriginal) return;
 
+  // A pack without goods would leave a hole in its shelf: it takes no place.
   std::vector<ShelfNodeData> shown;
   for (const ShopMpo& entry : shopMpoList)
-    if (const ProductInfo* info = Matching(productInfos, entry)) shown.push_back({entry, *info});
+    if (const ProductInfo* info = Matching(productInfos, entry);
+        info && !Item::Create(entry.item_data).empty())
+      shown.push_back({entry, *info});
   for (std::size_t first = 0; first < shown.size(); first += CoinShelfNode::kPacksPerShelf) {
     auto last = std::min(shown.size(), first + CoinShelfNode::kPacksPerShelf);
     CoinShelfNode* shelf = UiUtility::Clone(coinShelfNodeOriginal, 1).front();
