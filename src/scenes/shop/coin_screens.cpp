@@ -41,7 +41,7 @@ DepositDialog& AddDepositDialog(Node& popups, const PurchaseDialogs& dialogs,
              {.sprite = "icon_coin", .at = {-90, 0}, .size = {60, 60}, .preserveAspect = true});
   deposit.depositNumText = &kit::Label(amount, "depositNumText",
                                        {.text = "0",
-                                        .at = {30, 0},
+                                        .at = {50, 0},
                                         .size = {200, 70},
                                         .fontSize = theme::kTitle,
                                         .weight = engine::Text::Weight::ExtraBold,

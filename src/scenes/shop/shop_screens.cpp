@@ -116,9 +116,9 @@ Node& CoinCard(Node& shelf) {
   engine::Image& card =
       kit::Image(shelf, "coinPurchaseNode", {.sprite = "panel_card", .size = kCoinCard, .sliced = true});
   auto& pack = card.node().Add<CoinPurchaseNode>();
-  Node& heap = kit::Group(card.node(), "itemIconNode", {0, 40}, {kCoinCard.x - 40, 220});
+  Node& heap = kit::Group(card.node(), "itemIconNode", {0, 56}, {kCoinCard.x - 40, 200});
   auto& goods = heap.Add<ShopItemListNode>();
-  goods.itemIcon = &kit::Image(heap, "icon", {.at = {0, 24}, .size = {200, 160}, .preserveAspect = true});
+  goods.itemIcon = &kit::Image(heap, "icon", {.at = {0, 30}, .size = {200, 140}, .preserveAspect = true});
   goods.itemVolume = &kit::Label(heap, "volume",
                                  {.text = "×1",
                                   .at = {0, 18},
@@ -365,7 +365,7 @@ PurchaseDialogs AddPurchaseDialogs(Node& popups) {
              {.sprite = "icon_coin", .at = {-60, 0}, .size = {52, 52}, .preserveAspect = true});
   checkDialog.priceText = &kit::Label(price, "priceText",
                                       {.text = "0",
-                                       .at = {30, 0},
+                                       .at = {56, 0},
                                        .size = {160, 60},
                                        .fontSize = theme::kHeading,
                                        .weight = engine::Text::Weight::ExtraBold,
@@ -411,7 +411,7 @@ ShopManager& AddShop(Node& parent, const PurchaseDialogs& dialogs, ShopForm form
     shop.shopDialog = &popup.dialog;
     shop.notEnoughCoinsDialog = &dialogs.notEnoughCoins;
     if (popup.close) shop.gameSceneObj.push_back(&popup.close->node());
-    Page(popup.window, shop, dialogs, 40);
+    Page(popup.window, shop, dialogs, 80);
     return shop;
   }
   Node& root = kit::Fill(parent, "shop");
