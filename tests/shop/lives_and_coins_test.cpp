@@ -198,6 +198,21 @@ TEST_F(LifeAndCoinScreens, FreeCoinsPayFiveAVideoOnceAndNoThirdVideoWhileTheDial
   EXPECT_EQ(RewardHistory(), (std::vector<int>{1, 1}));
 }
 
+TEST_F(LifeAndCoinScreens, AVideoThatFailsPaysNothingAndLetsThePlayerTryAgain) {
+  UserData::SetCoin(10);
+  UserData::SetFreeCoinCount(2);
+  freeCoin->Open();
+  Frames(40);
+  auto behaviour = platform::ads::CurrentBehaviour();
+  behaviour.failShows = true;
+  platform::ads::SetBehaviour(behaviour);
+  ASSERT_TRUE(Tap(freeCoin->node(), "videoButton"));
+  ASSERT_TRUE(Until([] { return !LoadingEffect::IsLoading(); }));
+  EXPECT_EQ(UserData::Coin(), 10);
+  EXPECT_EQ(UserData::FreeCoinCount(), 2);
+  EXPECT_TRUE(freeCoin->videoButton->Interactable());
+}
+
 TEST_F(LifeAndCoinScreens, CountingLabelsStepATenthOfTheGapAndOneTowardsTheValue) {
   UserData::SetCoin(0);
   Node& node = engine::scenes::Active()->root().AddChild("label");
