@@ -12,7 +12,9 @@
 namespace local_server {
 namespace {
 
-constexpr std::size_t kMaxBody = 64 * 1024;
+// Room for a history that waited through a long time offline.
+constexpr std::size_t kMaxBody = std::size_t{1} << 20;
+constexpr int kTooLarge = 413;
 constexpr const char* kAnswerType = "application/x-msgpack";
 constexpr const char* kReasonType = "text/plain; charset=utf-8";
 constexpr int kServerError = 500;
@@ -30,9 +32,18 @@ struct LocalServer::Impl {
   std::thread thread;
   int port = 0;
 
-  void Handle(const httplib::Request& request, httplib::Response& response) {
+  void Handle(const httplib::Request& request, httplib::Response& response,
+              const httplib::ContentReader& reader) {
     try {
-      RequestForm form = RequestForm::Parse(request.body);
+      // Read here rather than by the HTTP library, whose own limit for forms is far below ours.
+      std::string body;
+      bool fits = reader([&body](const char* data, std::size_t length) {
+        if (body.size() + length > kMaxBody) return false;
+        body.append(data, length);
+        return true;
+      });
+      if (!fits) throw Refusal(kTooLarge, "the request is too large");
+      RequestForm form = RequestForm::Parse(body);
       std::lock_guard lock(mutex);
       std::optional<std::string> answer =
           functions->Call(request.matches[1].str(), request.matches[2].str(), form);
@@ -71,8 +82,9 @@ std::unique_ptr<LocalServer> LocalServer::Start(Config config, std::string& erro
   impl->config = std::move(config);
 
   Impl* server = impl.get();
-  impl->http.Post(kFunctionPattern, [server](const httplib::Request& request, httplib::Response& response) {
-    server->Handle(request, response);
+  impl->http.Post(kFunctionPattern, [server](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& reader) {
+    server->Handle(request, response, reader);
   });
   impl->http.set_payload_max_length(kMaxBody);
   // One request a connection, so that stopping waits for no idle connection.
