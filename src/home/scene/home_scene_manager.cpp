@@ -117,11 +117,11 @@ engine::Node* HomeSceneManager::TabRoot(TabType tab) const {
 }
 
 void HomeSceneManager::TapHomeButton() {
-  if (BeginChange(TabType::Home)) OpenTab(TabType::Home, kPackageSection, false);
+  if (BeginChange(TabType::Home)) OpenTab(TabType::Home, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapShopButton() {
-  if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, kPackageSection, false);
+  if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapSNSButton() {
@@ -129,11 +129,11 @@ void HomeSceneManager::TapSNSButton() {
     if (stageShortageDialog) stageShortageDialog->Open(StageShortageDialog::kSnsKey);
     return;
   }
-  if (BeginChange(TabType::SNS)) OpenTab(TabType::SNS, kPackageSection, false);
+  if (BeginChange(TabType::SNS)) OpenTab(TabType::SNS, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapHelpButton() {
-  if (BeginChange(TabType::Help)) OpenTab(TabType::Help, kPackageSection, false);
+  if (BeginChange(TabType::Help)) OpenTab(TabType::Help, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::OpenShop(ShopCategory category, bool coinShortage) {
@@ -145,8 +145,8 @@ void HomeSceneManager::OpenShop(ShopCategory category, bool coinShortage) {
   if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, category, coinShortage);
 }
 
-void HomeSceneManager::TapLifeAddButton() { OpenShop(kLifeSection, false); }
-void HomeSceneManager::TapCoinAddButton() { OpenShop(kCoinSection, false); }
+void HomeSceneManager::TapLifeAddButton() { OpenShop(ShopCategory::Life, false); }
+void HomeSceneManager::TapCoinAddButton() { OpenShop(ShopCategory::Coin, false); }
 
 void HomeSceneManager::OpenComplete() { ClosePrevTab(prevTab_); }
 

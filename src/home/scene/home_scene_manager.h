@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/component.h"
+#include "shop/purchase_manager.h"
 
 class DialogBase;
 class HomeManager;
@@ -15,10 +16,6 @@ class Button;
 class Image;
 class SpriteAtlas;
 }  // namespace engine
-
-// The shop's sections; the shop defines their values (Coin 0, Life 1, UnlimitedLife 2, Package 3,
-// Item 4).
-enum class ShopCategory : int;
 
 // The Help tab.
 class HelpManager : public engine::Component {
@@ -34,9 +31,6 @@ class HomeSceneManager : public engine::Component {
 
   // The first story step from which the social network can be opened.
   static constexpr int TutorialPostId = 3;
-  static constexpr ShopCategory kCoinSection = static_cast<ShopCategory>(0);
-  static constexpr ShopCategory kLifeSection = static_cast<ShopCategory>(1);
-  static constexpr ShopCategory kPackageSection = static_cast<ShopCategory>(3);
 
   // The tab bar of the scene that started last, while it lives.
   static HomeSceneManager* Instance();
