@@ -7,6 +7,7 @@
 #include "frame/scene_transition.h"
 #include "home/update_dialog.h"
 #include "scenes/ad_screens.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/shop/shop_screens.h"
@@ -75,6 +76,9 @@ void BuildBoot(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterAll() { engine::scenes::Register(kBootScene, BuildBoot); }
+void RegisterAll() {
+  engine::scenes::Register(kBootScene, BuildBoot);
+  RegisterHomeScenes();
+}
 
 }  // namespace scenes

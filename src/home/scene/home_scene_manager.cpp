@@ -6,10 +6,12 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/text.h"
 #include "frame/dialog_base.h"
 #include "frame/sound_manager.h"
 #include "home/prompts/stage_shortage_dialog.h"
 #include "home/scene/home_manager.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -33,8 +35,17 @@ constexpr TabSprites kTabSprites[] = {{"bt_home_off", "bt_home_on"},
 
 }  // namespace
 
+void HelpManager::Start() { SetIdentity(); }
+
 void HelpManager::Open() {
+  SetIdentity();
   if (helpDialog) helpDialog->Open();
+}
+
+void HelpManager::SetIdentity() {
+  std::string id = UserData::PublicId();
+  if (publicIdText) publicIdText->SetText(id.empty() ? kNoId : id);
+  if (versionText) versionText->SetText(platform::device::AppVersion());
 }
 
 void HelpManager::Close() {
@@ -170,13 +181,13 @@ void HomeSceneManager::ClosePrevTab(TabType prevTab) {
 void HomeSceneManager::CloseComplete() { isChanging_ = false; }
 
 void HomeSceneManager::SetButtonImage(TabType tab) {
-  engine::Button* buttons[] = {homeButton, shopButton, chatButton, helpButton};
-  for (int i = 0; i < 4; ++i) {
-    engine::Button* button = buttons[i];
-    if (!button || !atlas) continue;
-    auto* image = button->node().Get<engine::Image>();
-    if (!image) continue;
-    image->SetSprite(atlas->GetSprite(i == static_cast<int>(tab) ? kTabSprites[i].on : kTabSprites[i].off));
+  std::array<engine::Button*, 4> buttons{homeButton, shopButton, chatButton, helpButton};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    bool on = static_cast<int>(i) == static_cast<int>(tab);
+    engine::Image* image = buttonImages[i];
+    if (!image && buttons[i]) image = buttons[i]->node().Get<engine::Image>();
+    if (image && atlas) image->SetSprite(atlas->GetSprite(on ? kTabSprites[i].on : kTabSprites[i].off));
+    if (buttonLabels[i]) buttonLabels[i]->SetColor(on ? labelOnColor : labelOffColor);
   }
 }
 

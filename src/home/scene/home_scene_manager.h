@@ -3,9 +3,11 @@
 // the old tab has finished closing.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "shop/purchase_manager.h"
 
 class DialogBase;
@@ -15,14 +17,22 @@ namespace engine {
 class Button;
 class Image;
 class SpriteAtlas;
+class Text;
 }  // namespace engine
 
-// The Help tab.
+// The Help tab, which also shows who the player is to support: the public id and the version.
 class HelpManager : public engine::Component {
  public:
+  static constexpr const char* kNoId = "-";
+
   DialogBase* helpDialog = nullptr;
+  engine::Text* publicIdText = nullptr;
+  engine::Text* versionText = nullptr;
+
+  void Start() override;
   void Open();
   void Close();
+  void SetIdentity();
 };
 
 class HomeSceneManager : public engine::Component {
@@ -57,6 +67,12 @@ class HomeSceneManager : public engine::Component {
   engine::Button* chatButton = nullptr;
   engine::Button* helpButton = nullptr;
   engine::SpriteAtlas* atlas = nullptr;
+  // The pictures and names of the four buttons, in tab order; a button without a picture set here
+  // shows its sprite on its own node.
+  std::array<engine::Image*, 4> buttonImages{};
+  std::array<engine::Text*, 4> buttonLabels{};
+  engine::Color labelOnColor = engine::Color::White();
+  engine::Color labelOffColor = engine::Color::Black();
   engine::Image* snsButtonImage = nullptr;
   StageShortageDialog* stageShortageDialog = nullptr;
 
