@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/video_check_dialog.h"
 #include "data/goods/item.h"
 #include "data/master/mst_data.h"
 #include "engine/button.h"
@@ -49,6 +50,31 @@ Dialog& RewardNotice(Node& popups, const char* name, const char* title, const ch
              {.sprite = sprite, .at = {0, 60}, .size = {200, 200}, .preserveAspect = true});
   kit::Label(popup.window, "message", {.key = message, .at = {0, -100}, .size = {480, 80}, .wrap = true});
   return popup.dialog;
+}
+
+// The question before the video: today's coins, and twice as many after it.
+VideoCheckDialog& AddVideoCheckDialog(Node& popups) {
+  kit::Popup popup = kit::MakePopup(popups, "videoCheckDialog", {.title = "bonus_video", .size = {600, 560},
+                                                                 .close = false});
+  auto& check = popup.root.Add<VideoCheckDialog>();
+  check.checkDialog = &popup.dialog;
+  auto amount = [&popup](const char* name, float x, const char* sprite) {
+    kit::Image(popup.window, std::string(name) + "Coin", {.sprite = sprite, .at = {x, 80}, .size = {110, 110},
+                                                         .preserveAspect = true});
+    return &kit::Label(popup.window, name, {.text = "×0", .at = {x, -10}, .size = {180, 56},
+                                            .fontSize = theme::kHeading, .weight = engine::Text::Weight::ExtraBold});
+  };
+  check.defaultBonusNumText = amount("defaultBonusNumText", -140, "icon_coin");
+  kit::Label(popup.window, "arrow", {.text = "▶", .at = {0, 60}, .size = {60, 60}, .fontSize = theme::kTitle,
+                                     .color = theme::kPink});
+  check.doubleBonusNumText = amount("doubleBonusNumText", 140, "image_coin_3");
+  kit::Button(popup.window, "cancelButton", {.label = "cancel", .style = kit::ButtonStyle::Secondary,
+                                             .at = {-134, 90}, .size = {240, 92}, .anchor = kit::kBottom})
+      .onClick.Add(check, &VideoCheckDialog::TapCancel);
+  kit::Button(popup.window, "videoButton", {.label = "watch_video", .style = kit::ButtonStyle::Pink, .at = {134, 90},
+                                            .size = {260, 96}, .anchor = kit::kBottom})
+      .onClick.Add(check, &VideoCheckDialog::TapVideoShowButton);
+  return check;
 }
 
 }  // namespace
@@ -169,6 +195,8 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
                .size = {340, 92},
                .anchor = kit::kBottom})
       .onClick.Add(bonus, &LoginBonusDialog::TapGetButton);
+
+  bonus.videoCheckDialog = &AddVideoCheckDialog(popups);
 
   auto result = [&popups, &bonus](const char* name, const char* message, const char* sprite) {
     Dialog& dialog = RewardNotice(popups, name, "bonus_title", message, sprite);
