@@ -8,6 +8,7 @@
 #include "frame/scene_transition.h"
 #include "home/update_dialog.h"
 #include "scenes/ad_screens.h"
+#include "scenes/game/game_screens.h"
 #include "scenes/home/home_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
@@ -80,6 +81,7 @@ void BuildBoot(engine::Scene& scene) {
 
 void RegisterAll() {
   engine::scenes::Register(kBootScene, BuildBoot);
+  engine::scenes::Register(game::kSceneName, game::BuildGame);
   RegisterHomeScenes();
 }
 
