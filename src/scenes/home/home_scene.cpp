@@ -3,6 +3,7 @@
 #include "engine/button.h"
 #include "engine/scene.h"
 #include "frame/dialog.h"
+#include "game/game_manager.h"
 #include "home/notification/local_notification_controller.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
@@ -109,8 +110,8 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
   manager.lastStageDialog = &AddLastStageDialog(popups);
   manager.rateDialog = &AddRateDialog(popups);
 
-  // The puzzle scene starts a stage:
-  //   manager.startGame = &GameManager::StartGame;
+  // The puzzle scene starts a stage.
+  manager.startGame = &GameManager::StartGame;
 }
 
 void RegisterHomeScenes() {
