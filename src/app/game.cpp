@@ -11,12 +11,14 @@
 #include "engine/screen.h"
 #include "engine/sprite.h"
 #include "frame/asset_folder.h"
+#include "local_server/local_server.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/network.h"
 #include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "scenes/scenes.h"
+#include "server/network/url.h"
 
 namespace app {
 namespace {
@@ -25,8 +27,29 @@ constexpr std::size_t kLogBytes = 1 << 20;
 
 }  // namespace
 
+Game::Game() = default;
+
 Game::~Game() {
   if (started_) engine::scenes::Shutdown();
+}
+
+void Game::ChooseServer() {
+  if (!options_.server.empty()) {
+    Url::SetMain(options_.server);
+    return;
+  }
+  if (Url::HasMain()) return;
+  std::string why;
+  localServer_ = local_server::LocalServer::Start({.dataDir = options_.dataDir + "/local_server",
+                                                   .contentFile = options_.assetsDir + "/data/server.json",
+                                                   .clock = [] { return engine::clock::Now(); }},
+                                                  why);
+  if (!localServer_) {
+    engine::log::Error("The local game server cannot start, so the game plays without one: {}", why);
+    return;
+  }
+  Url::SetMain(localServer_->BaseAddress());
+  engine::log::Info("The game server is the local one at {}", localServer_->BaseAddress());
 }
 
 bool Game::Start(const Options& options, std::string& error) {
@@ -49,6 +72,7 @@ bool Game::Start(const Options& options, std::string& error) {
     engine::log::Error("The preference store has no file; nothing will be kept");
   platform::settings::Load(options.assetsDir + "/data/settings.json");
   platform::network::SetOffline(options.offline);
+  ChooseServer();
 
   engine::screen::SetSize(options.screenWidth, options.screenHeight);
   engine::random::Seed(options.seeded

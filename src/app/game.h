@@ -1,6 +1,7 @@
 // One run of the game: its data folder, log, assets and scenes set up, then frame after frame.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,11 +9,15 @@
 #include "engine/runtime.h"
 #include "platform/data_folder_lock.h"
 
+namespace local_server {
+class LocalServer;
+}
+
 namespace app {
 
 class Game {
  public:
-  Game() = default;
+  Game();
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -26,8 +31,12 @@ class Game {
   const Options& options() const { return options_; }
 
  private:
+  // The --server option, else the settings' address, else a local server inside this process.
+  void ChooseServer();
+
   Options options_;
   std::optional<platform::DataFolderLock> lock_;
+  std::unique_ptr<local_server::LocalServer> localServer_;  // stops before the folder's lock is let go
   bool started_ = false;
 };
 

@@ -1,0 +1,29 @@
+// The client of the server area Takeover: moving an account to another device with a transfer id
+// and a password. The passwords travel only in these forms and never reach the log.
+#pragma once
+
+#include <string>
+
+#include "server/controllers/controller_base.h"
+#include "server/records/takeover_mpo.h"
+#include "server/records/user_mpo.h"
+
+namespace Orbelle::Controllers {
+
+class TakeoverController : public ControllerBase {
+ public:
+  explicit TakeoverController(std::string url) : ControllerBase(std::move(url), "TakeoverController") {}
+
+  // The answer names the new transfer id.
+  engine::Task<std::optional<Api::ServerShared::Takeover::TakeoverMpo>> Register(
+      const std::string& generate_id, const std::string& password, const std::string& save_data) const;
+  engine::Task<std::optional<Api::ServerShared::Takeover::TakeoverMpo>> ChangePassword(
+      const std::string& generate_id, const std::string& takeover_id, const std::string& old_password,
+      const std::string& new_password, const std::string& save_data) const;
+  // The account behind the transfer id, with its saved state.
+  engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Load(const std::string& generate_id,
+                                                                     const std::string& takeover_id,
+                                                                     const std::string& password) const;
+};
+
+}  // namespace Orbelle::Controllers

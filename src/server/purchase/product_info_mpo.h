@@ -1,0 +1,30 @@
+// The client library's own form of the product catalogue.
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "platform/msgpack_record.h"
+#include "server/network/mpo_list.h"
+
+namespace Trevik::Purchase::Mpo {
+
+struct ProductInfoMpo {
+  int id = 0;
+  std::string product_id{};  // the store's id
+  int product_type = 0;
+  int volume = 0;
+
+  static constexpr auto Fields() {
+    return std::make_tuple(&ProductInfoMpo::id, &ProductInfoMpo::product_id, &ProductInfoMpo::product_type,
+                           &ProductInfoMpo::volume);
+  }
+};
+
+struct ProductInfoesMpo {
+  Network::MpoList<ProductInfoMpo> ProductInfoes{};
+
+  static constexpr auto Fields() { return std::make_tuple(&ProductInfoesMpo::ProductInfoes); }
+};
+
+}  // namespace Trevik::Purchase::Mpo
