@@ -220,7 +220,12 @@ const DrawList& Build() {
   for (auto& group : s.groups) {
     clearUpTo(group.depth);
     float alpha = 1;
+    // A canvas seen by a camera draws only inside the camera's viewport.
     Rect clip = kNoClip;
+    if (Camera* camera = group.root->WorldCamera()) {
+      Rect p = camera->PixelRect();
+      clip = {p.x, screenH - p.YMax(), p.width, p.height};
+    }
     bool blocks = true, interactable = true;
     if (group.canvas != group.root)
       Inherited(group.canvas->node(), alpha, clip, blocks, interactable, *group.root);

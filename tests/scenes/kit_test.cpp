@@ -1,0 +1,192 @@
+// The screen kit: one of everything in a scene, looked at in both languages and three screen sizes,
+// and the rules every screen relies on (popups and overlays let no tap through, buttons take taps on
+// at least 80 x 80 units, labels follow a language switch).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/button.h"
+#include "engine/canvas.h"
+#include "engine/input.h"
+#include "engine/raster.h"
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/sprite.h"
+#include "engine/toggle.h"
+#include "frame/asset_folder.h"
+#include "frame/loading_effect.h"
+#include "frame/localization.h"
+#include "frame/scene_transition.h"
+#include "scenes/kit/kit.h"
+#include "support/test_env.h"
+
+namespace {
+
+using engine::Node;
+
+struct Gallery {
+  engine::Button* play = nullptr;
+  kit::Popup* popup = nullptr;
+  std::unique_ptr<kit::Question> question;
+  int taps = 0;
+};
+Gallery gallery;
+
+void BuildGallery(engine::Scene& scene) {
+  kit::Shell shell = kit::MakeShell(scene);
+  Node& s = shell.safe;
+  kit::MakeCounterPill(s, "lives", "icon_life_5", {190, -60}, {300, 70}, true, kit::kTopLeft);
+  kit::MakeCounterPill(s, "coins", "icon_coin", {-190, -60}, {300, 70}, true, kit::kTopRight)
+      .value.SetText("1250");
+  kit::Label(s, "heading",
+             {.key = "143",
+              .at = {0, -160},
+              .anchor = kit::kTop,
+              .fontSize = kit::theme::kTitle,
+              .weight = engine::Text::Weight::ExtraBold});
+  kit::Ribbon(s, "ribbon", "kit_title", {0, 380});
+  gallery.play = &kit::Button(s, "playButton", {.text = "Level 24", .at = {0, 200}, .size = {380, 110}});
+  gallery.play->onClick.Add([] { ++gallery.taps; });
+  kit::Button(s, "secondary", {.label = "cancel", .style = kit::ButtonStyle::Secondary, .at = {-170, 60}});
+  kit::Button(s, "pink", {.label = "ok", .style = kit::ButtonStyle::Pink, .at = {170, 60}});
+  kit::Button(s, "price", {.text = "120", .style = kit::ButtonStyle::Price, .at = {-170, -60}});
+  auto& round =
+      kit::Button(s, "round", {.style = kit::ButtonStyle::Round, .icon = "icon_settings", .at = {60, -60}});
+  kit::MakeBadge(round.node(), "badge", {-6, -6});
+  kit::Button(s, "close", {.style = kit::ButtonStyle::Close, .at = {230, -60}});
+  kit::Switch(s, "switch", {-200, -180}).SetIsOn(true);
+  kit::Switch(s, "switchOff", {-40, -180});
+  kit::Input(s, "input", {.placeholder = "kit_title", .at = {0, -290}});
+  kit::Dropdown(s, "dropdown", {.options = {"日本語", "English"}, .at = {0, -390}});
+  kit::List list = kit::MakeList(s, "list", {.at = {0, -560}, .size = {600, 220}}, [](Node& parent) -> Node& {
+    engine::Image& row =
+        kit::Image(parent, "row", {.sprite = "panel_row", .size = {560, 80}, .sliced = true});
+    kit::Label(row.node(), "label", {.text = "row", .size = {500, 60}});
+    return row.node();
+  });
+  for (int i = 0; i < 4; ++i) {
+    Node& row = Node::Clone(*list.rowTemplate, list.content);
+    row.Find("label")->Get<engine::Text>()->SetText("Row " + std::to_string(i + 1));
+  }
+  gallery.question = std::make_unique<kit::Question>(
+      kit::MakeQuestion(shell.popups, "question", {.title = "kit_title", .body = "tips1"}));
+  gallery.popup = &gallery.question->popup;
+}
+
+class Kit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::SetAssetFolder(testenv::AssetsDir());
+    engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
+    gallery.question.reset();
+    gallery = {};
+    engine::scenes::Register("Gallery", BuildGallery);
+  }
+  void TearDown() override {
+    engine::scenes::Shutdown();
+    engine::screen::SetSize(720, 1280);
+  }
+  // Loads the gallery and lifts the scene overlay, as a scene does when it is ready.
+  static void Open() {
+    engine::scenes::LoadNow("Gallery");
+    Frames(1);
+    engine::Detach(SceneTransition::FadeOut());
+    Frames(30);
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::runtime::Frame(1.0 / 60);
+  }
+  static void Tap(engine::Vec2 p) {
+    engine::input::PointerDown(p);
+    Frames(1);
+    engine::input::PointerUp(p);
+    Frames(1);
+  }
+  static engine::Vec2 ScreenCentre(Node& node) {
+    auto* canvas = node.GetInParent<engine::Canvas>();
+    return canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint(node.rect().LocalRect().Center()));
+  }
+  static void Save(const std::string& name) {
+    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
+    std::vector<std::uint8_t> rgba;
+    const auto& list = engine::render::Last();
+    engine::raster::Draw(list, rgba);
+    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
+  }
+};
+
+TEST_F(Kit, GalleryInBothLanguagesAndThreeScreens) {
+  struct Screen {
+    int w, h;
+  };
+  for (Screen screen : {Screen{720, 1280}, Screen{1080, 2340}, Screen{1536, 2048}}) {
+    for (int language : {0, 1}) {
+      engine::screen::SetSize(screen.w, screen.h);
+      Localization::Initialize(language);
+      engine::scenes::LoadNow("Gallery");
+      Frames(1);
+      Save("kit-overlay-" + std::to_string(screen.w) + (language ? "-en" : "-ja"));
+      engine::Detach(SceneTransition::FadeOut());
+      Frames(30);
+      std::string name =
+          "kit-" + std::to_string(screen.w) + "x" + std::to_string(screen.h) + (language ? "-en" : "-ja");
+      Save(name);
+      gallery.popup->dialog.Open();
+      Frames(40);
+      Save(name + "-popup");
+      EXPECT_TRUE(gallery.popup->dialog.IsOpened());
+    }
+  }
+}
+
+TEST_F(Kit, ButtonsTakeTapsAndAnOpenPopupLetsNoneThrough) {
+  Open();
+  engine::Vec2 play = ScreenCentre(gallery.play->node());
+  Tap(play);
+  EXPECT_EQ(gallery.taps, 1);
+  gallery.popup->dialog.Open();
+  Frames(40);
+  Tap(play);
+  EXPECT_EQ(gallery.taps, 1);
+  Tap(ScreenCentre(gallery.question->no.node()));
+  Frames(40);
+  EXPECT_FALSE(gallery.popup->dialog.IsOpened());
+  Tap(play);
+  EXPECT_EQ(gallery.taps, 2);
+  LoadingEffect::LoadingShow();
+  Frames(10);
+  Tap(play);
+  EXPECT_EQ(gallery.taps, 2);
+  LoadingEffect::LoadingClose();
+  Frames(30);
+  Tap(play);
+  EXPECT_EQ(gallery.taps, 3);
+}
+
+TEST_F(Kit, SmallButtonsStillTakeTapsOnEightyUnits) {
+  Open();
+  Node* close = engine::scenes::Active()->root().FindDeep("close");
+  ASSERT_NE(close, nullptr);
+  engine::Vec2 centre = ScreenCentre(*close);
+  // 72 units wide; a tap 38 units from its centre still reaches it.
+  EXPECT_TRUE(engine::input::Reaches({centre.x + 38, centre.y}, *close));
+  EXPECT_FALSE(engine::input::Reaches({centre.x + 60, centre.y}, *close));
+}
+
+TEST_F(Kit, LabelsFollowALanguageSwitch) {
+  Localization::Initialize(0);
+  engine::scenes::LoadNow("Gallery");
+  Frames(2);
+  auto* heading = engine::scenes::Active()->root().FindDeep("heading")->Get<engine::Text>();
+  EXPECT_EQ(heading->GetText(), "ライフ");
+  Localization::Initialize(1);
+  Frames(2);
+  EXPECT_EQ(heading->GetText(), "Lives");
+}
+
+}  // namespace
