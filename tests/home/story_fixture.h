@@ -32,7 +32,9 @@
 #include "platform/http.h"
 #include "platform/preference_store.h"
 #include "scenes/home/chat_screen.h"
+#include "scenes/home/presents_dialog.h"
 #include "scenes/home/story_dialogs.h"
+#include "scenes/home/takeover_screens.h"
 #include "scenes/kit/kit.h"
 #include "server/network/url.h"
 #include "support/log_lines.h"
@@ -49,6 +51,8 @@ inline constexpr double kFrame = 1.0 / 60;
 struct Screens {
   std::optional<scenes::StoryDialogs> story;
   std::optional<scenes::ChatScreen> chat;
+  std::optional<scenes::PresentsDialog> presents;
+  TakeoverPanel* takeover = nullptr;
   DebugStoryDialog* debugStory = nullptr;
   Node* snsButton = nullptr;
   Node* tabBadge = nullptr;
@@ -60,6 +64,7 @@ inline void BuildHome(engine::Scene& scene) {
   kit::Shell shell = kit::MakeShell(scene);
   screens.story.reset();
   screens.chat.reset();
+  screens.presents.reset();
   engine::Image& sns =
       kit::Image(shell.safe, "snsTabButton",
                  {.sprite = "bt_sns_on", .at = {90, 80}, .size = {120, 120}, .anchor = kit::kBottom});
@@ -70,6 +75,8 @@ inline void BuildHome(engine::Scene& scene) {
   screens.chat.emplace(scenes::AddChatScreen(shell.safe, shell.popups, {.badges = {screens.tabBadge}}));
   screens.story.emplace(scenes::AddStoryDialogs(shell.popups, screens.snsButton));
   screens.debugStory = &scenes::AddDebugStoryDialog(shell.popups, *screens.story);
+  screens.presents.emplace(scenes::AddPresentsDialog(shell.popups, {screens.giftBadge}));
+  screens.takeover = &scenes::AddTakeoverPanel(shell.popups);
 }
 
 class HomeScreensTest : public ::testing::Test {
