@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "scenes/scenes.h"
 #include "server/network/url.h"
+#include "startup/main_manager.h"
 
 namespace app {
 namespace {
@@ -83,6 +84,7 @@ bool Game::Start(const Options& options, std::string& error) {
     engine::log::Warning("No sprite atlases were found in {}/atlases", options.assetsDir);
   engine::audio::LoadFolder(options.assetsDir + "/sounds");
 
+  MainManager::SetSettings({.firstScene = options.scene, .debug = options.debug});
   scenes::RegisterAll();
   engine::runtime::Init();
   engine::frame::AddSystem(engine::frame::Phase::Input, [] { platform::http::Poll(); });
