@@ -73,9 +73,9 @@ inline void BuildHome(engine::Scene& scene) {
   screens.tabBadge->SetActive(false);
   screens.giftBadge = &kit::MakeBadge(shell.safe, "giftBadge", {-60, -200}, kit::kTopRight).node;
   screens.chat.emplace(scenes::AddChatScreen(shell.safe, shell.popups, {.badges = {screens.tabBadge}}));
-  screens.story.emplace(scenes::AddStoryDialogs(shell.popups, screens.snsButton));
+  screens.story.emplace(scenes::AddStoryDialogs(shell.popups, {.snsButton = screens.snsButton}));
   screens.debugStory = &scenes::AddDebugStoryDialog(shell.popups, *screens.story);
-  screens.presents.emplace(scenes::AddPresentsDialog(shell.popups, {screens.giftBadge}));
+  screens.presents.emplace(scenes::AddPresentsDialog(shell.popups, {.badges = {screens.giftBadge}}));
   screens.takeover = &scenes::AddTakeoverPanel(shell.popups);
 }
 

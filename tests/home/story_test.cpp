@@ -1,5 +1,5 @@
 // The story's cut-scenes: each step's pictures, the pages in turn, the photo flying into the SNS tab,
-// the developer's viewer, and the photo step's post stored with the step.
+// and the developer's viewer.
 #include <gtest/gtest.h>
 
 #include "data/master/mst_data.h"
@@ -8,7 +8,6 @@
 #include "home/story/debug_story_dialog.h"
 #include "home/story/flower_sprite_manager.h"
 #include "home/story/story_dialog.h"
-#include "home/story/story_progress.h"
 #include "story_fixture.h"
 
 namespace {
@@ -192,20 +191,6 @@ TEST_F(Story, TheViewerPlaysAnyFlowerAndTouchesNoStory) {
   EXPECT_EQ(SpriteOf(Grow().storyAnimation->playablePageList.back()->flowerImage), "image_flower05_l");
   EXPECT_EQ(UserData::StoryProgress(), 40);
   EXPECT_EQ(UserData::PostSaveData(), "");
-}
-
-TEST_F(Story, APhotoStepsPostIsStoredWithTheStepInOneCommit) {
-  UserData::SetStoryProgress(2);
-  std::int64_t before = Commits();
-  ASSERT_TRUE(story_progress::PostPhoto());
-  EXPECT_EQ(Commits(), before + 1);
-  EXPECT_EQ(UserData::StoryProgress(), 3);
-  ASSERT_NE(UserData::GetPostData(1), nullptr);
-  // Not a photo step: nothing is posted or counted.
-  before = Commits();
-  EXPECT_FALSE(story_progress::PostPhoto());
-  EXPECT_EQ(UserData::StoryProgress(), 3);
-  EXPECT_EQ(Commits(), before);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "home/social/chat_message.h"
 #include "home/social/chat_notice.h"
 #include "home/social/chat_profile.h"
-#include "home/story/story_progress.h"
 
 void ChatManager::Open() {
   Initialize();
@@ -92,7 +91,7 @@ engine::Task<> ChatManager::StoryChat(int friendId) {
 }
 
 void ChatManager::StoryEnd() {
-  story_progress::Advance();
+  UserData::SetStoryProgress(UserData::StoryProgress() + 1);
   SetBlocker(false);
   if (auto action = std::exchange(storyEndAction, nullptr)) action();
 }

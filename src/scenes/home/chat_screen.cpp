@@ -11,6 +11,8 @@
 #include "engine/linear_layout_group.h"
 #include "engine/scroll_rect.h"
 #include "engine/sprite.h"
+#include "home/scene/home_manager.h"
+#include "home/scene/home_scene_manager.h"
 #include "home/social/chat_friend.h"
 #include "home/social/chat_manager.h"
 #include "home/social/chat_message.h"
@@ -18,6 +20,7 @@
 #include "home/social/chat_profile.h"
 #include "home/social/message_node.h"
 #include "home/social/photo_button.h"
+#include "home/tutorial/tutorial_home_manager.h"
 #include "scenes/kit/kit.h"
 #include "ui/components/ui_collider.h"
 
@@ -420,6 +423,26 @@ ChatScreen AddChatScreen(Node& screens, Node& popups, ChatScreenOptions o) {
   }
 
   ChatProfile& profile = *manager.chatProfile;
+  if (o.tabs) {
+    o.tabs->chat = {.root = &popup.root,
+                    .open = [&manager] { manager.Open(); },
+                    .close = [&manager] { manager.Close(); }};
+    popup.dialog.openCompleteEvent.Add(*o.tabs, &HomeSceneManager::OpenComplete);
+    popup.dialog.closeCompleteEvent.Add(*o.tabs, &HomeSceneManager::CloseComplete);
+  }
+  if (o.home) {
+    o.home->openStoryMessage = [&manager](int messageId, HomeManager::Action endAction) {
+      manager.OpenStoryMessage(messageId, std::move(endAction));
+    };
+    o.home->setNoticeList = [&manager](std::vector<PostNotice> notices) {
+      manager.SetNoticeList(std::move(notices));
+    };
+  }
+  if (o.tutorial) {
+    o.tutorial->setTutorialPhoto = [&profile](Node& parent) { profile.SetTutorialPhoto(&parent); };
+    o.tutorial->backTutorialPhoto = [&profile] { profile.BackTutorialPhoto(); };
+    o.tutorial->profileObject = profile.profileObje;
+  }
   return {manager, profile, *profile.profileObje};
 }
 

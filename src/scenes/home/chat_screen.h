@@ -8,6 +8,9 @@
 
 class ChatManager;
 class ChatProfile;
+class HomeManager;
+class HomeSceneManager;
+class TutorialHomeManager;
 
 namespace scenes {
 
@@ -18,12 +21,17 @@ struct ChatScreenOptions {
   std::vector<engine::Node*> badges = {};
   // The developer's chat and post buttons.
   bool debug = false;
+  // Bound when given: the tab bar opens and closes the screen as its SNS tab; the Home tab plays
+  // story chats on it and hands it the notices of a new post; the guide lifts its first photo.
+  HomeSceneManager* tabs = nullptr;
+  HomeManager* home = nullptr;
+  TutorialHomeManager* tutorial = nullptr;
 };
 
 struct ChatScreen {
-  ChatManager& manager;       // HomeSceneManager's chat, HomeManager's chatManager
-  ChatProfile& profile;       // the tutorial's chatProfile
-  engine::Node& profileView;  // the tutorial's profileObject
+  ChatManager& manager;
+  ChatProfile& profile;
+  engine::Node& profileView;
 };
 
 // screens is the layer of the tab screens; popups the layer above it.

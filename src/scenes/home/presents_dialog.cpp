@@ -72,13 +72,14 @@ Node& PresentRow(Node& parent, PresentManager& manager) {
 
 }  // namespace
 
-PresentsDialog AddPresentsDialog(Node& popups, std::vector<Node*> badges) {
+PresentsDialog AddPresentsDialog(Node& popups, PresentsDialogOptions o) {
   kit::Popup popup = kit::MakePopup(popups, "presentBoxDialog", {.title = "present_title", .size = kWindow});
   auto& box = popup.root.Add<PresentBoxDialog>();
   box.dialog = &popup.dialog;
   auto& manager = popup.root.Add<PresentManager>();
   manager.atlas = engine::sprites::Atlas("game");
-  manager.noticeIconList = std::move(badges);
+  manager.noticeIconList = std::move(o.badges);
+  if (o.opener) o.opener->onClick.Add([&dialog = popup.dialog] { dialog.Open(); });
 
   kit::Image(popup.window, "present",
              {.sprite = "image_present",

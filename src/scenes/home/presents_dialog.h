@@ -7,16 +7,24 @@
 
 class Dialog;
 class PresentManager;
+namespace engine {
+class Button;
+}
 
 namespace scenes {
 
-struct PresentsDialog {
-  PresentManager& manager;
-  Dialog& dialog;  // a control of the home scene opens it
+struct PresentsDialogOptions {
+  // The home scene's button that opens the box.
+  engine::Button* opener = nullptr;
+  // Marks elsewhere in the scene (on that button), shown while a present waits.
+  std::vector<engine::Node*> badges = {};
 };
 
-// badges: marks elsewhere in the scene (on the button that opens the box), shown while a present
-// waits.
-PresentsDialog AddPresentsDialog(engine::Node& popups, std::vector<engine::Node*> badges = {});
+struct PresentsDialog {
+  PresentManager& manager;
+  Dialog& dialog;
+};
+
+PresentsDialog AddPresentsDialog(engine::Node& popups, PresentsDialogOptions options = {});
 
 }  // namespace scenes

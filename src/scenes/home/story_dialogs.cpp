@@ -10,6 +10,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "engine/sprite.h"
+#include "home/scene/home_manager.h"
 #include "home/story/debug_story_dialog.h"
 #include "home/story/flower_sprite_manager.h"
 #include "home/story/story_animation_manager.h"
@@ -318,11 +319,19 @@ StoryDialog& AddCaptureDialog(Node& popups, Node* snsButton) {
 
 }  // namespace
 
-StoryDialogs AddStoryDialogs(Node& popups, Node* snsButton) {
+StoryDialogs AddStoryDialogs(Node& popups, StoryDialogOptions o) {
   auto& flowers = popups.AddChild("flowerSprites").Add<FlowerSpriteManager>();
   flowers.atlas = engine::sprites::Atlas("story");
   StoryDialog& grow = AddGrowDialog(popups);
-  StoryDialog& capture = AddCaptureDialog(popups, snsButton);
+  StoryDialog& capture = AddCaptureDialog(popups, o.snsButton);
+  if (o.home) {
+    o.home->openGrowStory = [&grow](HomeManager::Action closeAction) {
+      grow.Open(std::move(closeAction), false);
+    };
+    o.home->openCaptureStory = [&capture](HomeManager::Action closeAction) {
+      capture.Open(std::move(closeAction), false);
+    };
+  }
   return {flowers, grow, capture};
 }
 

@@ -7,18 +7,25 @@
 
 class DebugStoryDialog;
 class FlowerSpriteManager;
+class HomeManager;
 class StoryDialog;
 
 namespace scenes {
 
-struct StoryDialogs {
-  FlowerSpriteManager& flowers;
-  StoryDialog& grow;     // HomeManager's growStoryDialog
-  StoryDialog& capture;  // HomeManager's captureStoryDialog
+struct StoryDialogOptions {
+  // The SNS tab's button, where the posted photo lands; without it the photo stays.
+  engine::Node* snsButton = nullptr;
+  // The Home tab, whose story button plays the cut-scenes.
+  HomeManager* home = nullptr;
 };
 
-// snsButton is the SNS tab's button, where the posted photo lands; without it the photo stays.
-StoryDialogs AddStoryDialogs(engine::Node& popups, engine::Node* snsButton);
+struct StoryDialogs {
+  FlowerSpriteManager& flowers;
+  StoryDialog& grow;     // SeedPlant and Watering steps
+  StoryDialog& capture;  // PostSNS steps
+};
+
+StoryDialogs AddStoryDialogs(engine::Node& popups, StoryDialogOptions options = {});
 
 // The developer's viewer; a developer button of the home scene opens its dialog.
 DebugStoryDialog& AddDebugStoryDialog(engine::Node& popups, const StoryDialogs& story);

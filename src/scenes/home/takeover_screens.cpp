@@ -58,9 +58,10 @@ void Watch(engine::InputField& field, TakeoverPanel& panel, void (TakeoverPanel:
 
 }  // namespace
 
-TakeoverPanel& AddTakeoverPanel(Node& popups) {
+TakeoverPanel& AddTakeoverPanel(Node& popups, engine::Button* opener) {
   Node& root = popups.AddChild("takeoverPanel");
   auto& panel = root.Add<TakeoverPanel>();
+  if (opener) opener->onClick.Add(panel, &TakeoverPanel::Open);
 
   // What to do: register (or change the password of) this account, or load another.
   kit::Popup mode = kit::MakePopup(popups, "modeDialog", {.title = "takeover_title", .size = kWindow});

@@ -5,10 +5,13 @@
 #include "engine/node.h"
 
 class TakeoverPanel;
+namespace engine {
+class Button;
+}
 
 namespace scenes {
 
-// The Help tab's transfer button calls the panel's Open.
-TakeoverPanel& AddTakeoverPanel(engine::Node& popups);
+// opener: the Help tab's transfer button, when given.
+TakeoverPanel& AddTakeoverPanel(engine::Node& popups, engine::Button* opener = nullptr);
 
 }  // namespace scenes
