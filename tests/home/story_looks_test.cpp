@@ -43,6 +43,33 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     std::string suffix = language ? "-en" : "-ja";
     UserData::SetLanguage(language);
     Localization::Initialize(language);
+
+    // A new player: the first photo just posted, nobody met, an empty box, no transfer id.
+    UserData::SetStoryProgress(3);
+    UserData::CreatePost(*MstData::GetPost(1));
+    OpenHome();
+    screens.chat->manager.Open();
+    Seconds(1);
+    Save("new-sns-profile" + suffix);
+    screens.chat->manager.OpenFriend();
+    Seconds(1);
+    Save("new-sns-friends" + suffix);
+    screens.chat->manager.OpenNotice();
+    Seconds(1);
+    Save("new-sns-notices" + suffix);
+    screens.chat->manager.Close();
+    screens.presents->manager.SuccessLoad(PresentManager::PresentsMpo{.presents = {{}}});
+    screens.presents->dialog.Open();
+    Seconds(1);
+    Save("new-presents" + suffix);
+    screens.presents->dialog.Close();
+    screens.takeover->Open();
+    Seconds(1);
+    Save("new-takeover-mode" + suffix);
+    screens.takeover->modeDialog->Close();
+    Seconds(1);
+
+    // At the end of the story.
     UserData::SetStoryProgress(38);
     UserData::SetPostSaveData("");
     for (int post = 1; post <= 9; ++post) UserData::CreatePost(*MstData::GetPost(post));

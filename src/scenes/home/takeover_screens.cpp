@@ -161,17 +161,17 @@ TakeoverPanel& AddTakeoverPanel(Node& popups, engine::Button* opener) {
                                        {.title = "takeover_complete_title", .size = kWindow, .close = false});
   panel.registerCompleteDialog = &complete.dialog;
   Note(complete.window, "takeover_complete_note", -120);
-  Caption(complete.window, "idCaption", "takeover_id", -250);
+  Caption(complete.window, "idCaption", "takeover_id", -280);
   panel.takeoverIdText = &kit::Label(complete.window, "takeoverIdText",
-                                     {.at = {0, -306},
+                                     {.at = {0, -336},
                                       .size = {kField.x, 60},
                                       .anchor = kit::kTop,
                                       .fontSize = theme::kTitle,
                                       .weight = engine::Text::Weight::ExtraBold,
                                       .color = theme::kPinkDark});
-  Caption(complete.window, "passwordCaption", "takeover_password", -370);
+  Caption(complete.window, "passwordCaption", "takeover_password", -410);
   panel.passwordText = &kit::Label(complete.window, "passwordText",
-                                   {.at = {0, -420},
+                                   {.at = {0, -460},
                                     .size = {kField.x, 56},
                                     .anchor = kit::kTop,
                                     .fontSize = theme::kHeading,
