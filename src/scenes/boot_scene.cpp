@@ -9,6 +9,7 @@
 #include "scenes/ad_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "scenes/shop/shop_screens.h"
 #include "shop/purchase_manager.h"
 #include "startup/main_manager.h"
 #include "ui/effects/rotate.h"
@@ -69,6 +70,7 @@ void BuildBoot(engine::Scene& scene) {
   main.purchaseManager = &root.Add<PurchaseManager>();
   main.updateDialog = &AddUpdateDialog(root);
   AddAdScreens(root);
+  AddStoreSheet(root);
 }
 
 }  // namespace
