@@ -9,6 +9,7 @@
 #include "home/update_dialog.h"
 #include "scenes/ad_screens.h"
 #include "scenes/game/game_screens.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/shop/shop_screens.h"
@@ -81,6 +82,7 @@ void BuildBoot(engine::Scene& scene) {
 void RegisterAll() {
   engine::scenes::Register(kBootScene, BuildBoot);
   engine::scenes::Register(game::kSceneName, game::BuildGame);
+  RegisterHomeScenes();
 }
 
 }  // namespace scenes

@@ -5,6 +5,6 @@
 #include "frame/localization.h"
 
 void StageShortageDialog::Open(std::string_view textKey) {
-  if (text) text->SetText(Localization::GetText(textKey));
+  if (text) Localization::SetLocalizationText(textKey, *text);
   if (dialog) dialog->Open();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/video_check_dialog.h"
 #include "data/goods/item.h"
 #include "data/master/mst_data.h"
 #include "data/shared/shared_enums.h"
@@ -133,8 +134,12 @@ engine::Task<> LoginBonusDialog::Receive(engine::Ref<LoginBonusDialog> self, boo
 }
 
 void LoginBonusDialog::TapMovieButton() {
-  // The video check dialog comes with the ad players.
-  engine::log::Error("LoginBonusDialog.TapMovieButton : the scene has no video check dialog");
+  if (!videoCheckDialog) return;
+  engine::Ref<LoginBonusDialog> self(this);
+  // The reward path leaves a plain reception's guard alone.
+  videoCheckDialog->VideoShowCheck(nullptr, [self] {
+    if (LoginBonusDialog* bonus = self.get()) bonus->GetReward();
+  }, nullptr, true);
 }
 
 void LoginBonusDialog::CloseAll() {

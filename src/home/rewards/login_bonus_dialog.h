@@ -7,6 +7,7 @@
 #include "engine/component.h"
 
 class DialogBase;
+class VideoCheckDialog;
 namespace engine {
 class Text;
 }
@@ -20,6 +21,8 @@ class LoginBonusDialog : public engine::Component {
   std::array<engine::Text*, kDays> dayTexts{};
   std::array<engine::Node*, kDays> alreadyGetObject{};
   std::array<engine::Node*, kDays> todayObject{};
+  // The question before the video that doubles the bonus.
+  VideoCheckDialog* videoCheckDialog = nullptr;
   // The result of a plain reception, and of one with the video (double goods).
   DialogBase* getDialog = nullptr;
   DialogBase* bonusGetDialog = nullptr;

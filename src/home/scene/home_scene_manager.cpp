@@ -6,10 +6,12 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/text.h"
 #include "frame/dialog_base.h"
 #include "frame/sound_manager.h"
 #include "home/prompts/stage_shortage_dialog.h"
 #include "home/scene/home_manager.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -33,8 +35,17 @@ constexpr TabSprites kTabSprites[] = {{"bt_home_off", "bt_home_on"},
 
 }  // namespace
 
+void HelpManager::Start() { SetIdentity(); }
+
 void HelpManager::Open() {
+  SetIdentity();
   if (helpDialog) helpDialog->Open();
+}
+
+void HelpManager::SetIdentity() {
+  std::string id = UserData::PublicId();
+  if (publicIdText) publicIdText->SetText(id.empty() ? kNoId : id);
+  if (versionText) versionText->SetText(platform::device::AppVersion());
 }
 
 void HelpManager::Close() {
@@ -117,11 +128,11 @@ engine::Node* HomeSceneManager::TabRoot(TabType tab) const {
 }
 
 void HomeSceneManager::TapHomeButton() {
-  if (BeginChange(TabType::Home)) OpenTab(TabType::Home, kPackageSection, false);
+  if (BeginChange(TabType::Home)) OpenTab(TabType::Home, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapShopButton() {
-  if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, kPackageSection, false);
+  if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapSNSButton() {
@@ -129,11 +140,11 @@ void HomeSceneManager::TapSNSButton() {
     if (stageShortageDialog) stageShortageDialog->Open(StageShortageDialog::kSnsKey);
     return;
   }
-  if (BeginChange(TabType::SNS)) OpenTab(TabType::SNS, kPackageSection, false);
+  if (BeginChange(TabType::SNS)) OpenTab(TabType::SNS, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::TapHelpButton() {
-  if (BeginChange(TabType::Help)) OpenTab(TabType::Help, kPackageSection, false);
+  if (BeginChange(TabType::Help)) OpenTab(TabType::Help, ShopCategory::Package, false);
 }
 
 void HomeSceneManager::OpenShop(ShopCategory category, bool coinShortage) {
@@ -145,8 +156,8 @@ void HomeSceneManager::OpenShop(ShopCategory category, bool coinShortage) {
   if (BeginChange(TabType::Shop)) OpenTab(TabType::Shop, category, coinShortage);
 }
 
-void HomeSceneManager::TapLifeAddButton() { OpenShop(kLifeSection, false); }
-void HomeSceneManager::TapCoinAddButton() { OpenShop(kCoinSection, false); }
+void HomeSceneManager::TapLifeAddButton() { OpenShop(ShopCategory::Life, false); }
+void HomeSceneManager::TapCoinAddButton() { OpenShop(ShopCategory::Coin, false); }
 
 void HomeSceneManager::OpenComplete() { ClosePrevTab(prevTab_); }
 
@@ -170,13 +181,13 @@ void HomeSceneManager::ClosePrevTab(TabType prevTab) {
 void HomeSceneManager::CloseComplete() { isChanging_ = false; }
 
 void HomeSceneManager::SetButtonImage(TabType tab) {
-  engine::Button* buttons[] = {homeButton, shopButton, chatButton, helpButton};
-  for (int i = 0; i < 4; ++i) {
-    engine::Button* button = buttons[i];
-    if (!button || !atlas) continue;
-    auto* image = button->node().Get<engine::Image>();
-    if (!image) continue;
-    image->SetSprite(atlas->GetSprite(i == static_cast<int>(tab) ? kTabSprites[i].on : kTabSprites[i].off));
+  std::array<engine::Button*, 4> buttons{homeButton, shopButton, chatButton, helpButton};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    bool on = static_cast<int>(i) == static_cast<int>(tab);
+    engine::Image* image = buttonImages[i];
+    if (!image && buttons[i]) image = buttons[i]->node().Get<engine::Image>();
+    if (image && atlas) image->SetSprite(atlas->GetSprite(on ? kTabSprites[i].on : kTabSprites[i].off));
+    if (buttonLabels[i]) buttonLabels[i]->SetColor(on ? labelOnColor : labelOffColor);
   }
 }
 

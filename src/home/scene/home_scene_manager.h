@@ -3,9 +3,12 @@
 // the old tab has finished closing.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "engine/component.h"
+#include "engine/math.h"
+#include "shop/purchase_manager.h"
 
 class DialogBase;
 class HomeManager;
@@ -14,18 +17,22 @@ namespace engine {
 class Button;
 class Image;
 class SpriteAtlas;
+class Text;
 }  // namespace engine
 
-// The shop's sections; the shop defines their values (Coin 0, Life 1, UnlimitedLife 2, Package 3,
-// Item 4).
-enum class ShopCategory : int;
-
-// The Help tab.
+// The Help tab, which also shows who the player is to support: the public id and the version.
 class HelpManager : public engine::Component {
  public:
+  static constexpr const char* kNoId = "-";
+
   DialogBase* helpDialog = nullptr;
+  engine::Text* publicIdText = nullptr;
+  engine::Text* versionText = nullptr;
+
+  void Start() override;
   void Open();
   void Close();
+  void SetIdentity();
 };
 
 class HomeSceneManager : public engine::Component {
@@ -34,9 +41,6 @@ class HomeSceneManager : public engine::Component {
 
   // The first story step from which the social network can be opened.
   static constexpr int TutorialPostId = 3;
-  static constexpr ShopCategory kCoinSection = static_cast<ShopCategory>(0);
-  static constexpr ShopCategory kLifeSection = static_cast<ShopCategory>(1);
-  static constexpr ShopCategory kPackageSection = static_cast<ShopCategory>(3);
 
   // The tab bar of the scene that started last, while it lives.
   static HomeSceneManager* Instance();
@@ -63,6 +67,12 @@ class HomeSceneManager : public engine::Component {
   engine::Button* chatButton = nullptr;
   engine::Button* helpButton = nullptr;
   engine::SpriteAtlas* atlas = nullptr;
+  // The pictures and names of the four buttons, in tab order; a button without a picture set here
+  // shows its sprite on its own node.
+  std::array<engine::Image*, 4> buttonImages{};
+  std::array<engine::Text*, 4> buttonLabels{};
+  engine::Color labelOnColor = engine::Color::White();
+  engine::Color labelOffColor = engine::Color::Black();
   engine::Image* snsButtonImage = nullptr;
   StageShortageDialog* stageShortageDialog = nullptr;
 
