@@ -115,7 +115,7 @@ std::vector<TutorialDialog::HelpObject> AllHelp(Node& w) {
 }  // namespace
 
 TutorialDialog& AddHelpPages(Node& popups) {
-  kit::Popup popup = kit::MakePopup(popups, "tutorialDialog", {.title = "help_title", .size = kWindow});
+  kit::Popup popup = kit::MakePopup(popups, "tutorialDialog", {.title = "game_help_title", .size = kWindow});
   auto& help = popup.root.Add<TutorialDialog>();
   help.dialog = &popup.dialog;
   help.helpObjects = AllHelp(popup.window);
