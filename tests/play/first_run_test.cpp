@@ -4,20 +4,20 @@
 
 namespace {
 
-using playtest::PlayTest;
+using namespace playtest;
 
 TEST_F(PlayTest, AnEmptyDataFolderOpensStageOneWithItsTutorialAndItClearsByTapping) {
   Launch();
   ASSERT_TRUE(UntilShows("Tap two tiles with the same picture"));
   EXPECT_EQ(Scene(), "Game");
-  EXPECT_TRUE(Shows("Level"));
+  EXPECT_EQ(TextOf("levelText"), "1");
   ASSERT_TRUE(TakePair()) << "the tutorial's marked pair";
   ASSERT_TRUE(UntilShows("Remove every tile to clear the stage"));
-  TapAt(360, 640);
-  ASSERT_TRUE(PlayOut());
-  ASSERT_TRUE(Until([&] { return CanTap("nextButton"); }));
-  EXPECT_TRUE(Shows("+")) << "the deposit's gain";
-  auto reports = Reports();
+  EXPECT_EQ(PlayOn(), End::Cleared);
+  Next();
+  EXPECT_EQ(Lives(), "5") << "a tutorial stage takes no life";
+  EXPECT_EQ(Deposit(), "10");
+  auto reports = ReportsWhen(1);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].stageId, 1);
   EXPECT_EQ(reports[0].result, 0);

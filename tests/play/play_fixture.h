@@ -1,6 +1,8 @@
 // Whole plays of the game through the driver, as a player meets them: the test sees only what is on
 // the screen (the texts, pictures and colours drawn, and where a tap lands) and taps like a finger.
-// The game talks to a local server in the same process, whose records tell what was reported.
+// The game talks to a local server in the same process, whose records tell what was reported. A
+// returning player's stored state may be arranged before the launch, as an earlier run would have
+// left it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,18 +10,23 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/driver.h"
+#include "data/user/user_data.h"
 #include "engine/clock.h"
 #include "local_server/local_server.h"
 #include "local_server/server_store.h"
+#include "platform/preference_store.h"
 #include "support/test_env.h"
 
 namespace playtest {
@@ -33,35 +40,67 @@ struct Seen {
   float r = 1, g = 1, b = 1, a = 1;
   bool tappable = false;
   float tapX = 0, tapY = 0;
-  bool EndsWith(const std::string& name) const {
+  bool EndsWith(std::string_view name) const {
     return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
   }
-  // A piece's face that a tap takes now and that is drawn free (white, not greyed).
-  bool FreeFace() const {
-    return EndsWith("/face") && tappable && r > 0.9f && (sprite.starts_with("tile_") || sprite == "object_l");
-  }
+  // A face of a tile that a tap takes now and that is drawn free (white, not greyed).
+  bool FreeFace() const { return EndsWith("/face") && tappable && r > 0.9f && sprite.starts_with("tile_"); }
 };
+
+// How a stretch of play ended.
+enum class End { Cleared, Stuck, Impossible, Failed, Nothing };
+
+// Texts the screens show, in English.
+inline constexpr const char* kClear = "Clear!";
+inline constexpr const char* kStuck = "Out of moves!";
+inline constexpr const char* kImpossible = "No shuffle can help";
+inline constexpr const char* kFailed = "So close!";
 
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ::setenv("LANG", "en_US.UTF-8", 1);
-    std::string why;
-    server = local_server::LocalServer::Start({.dataDir = testenv::DataDir() + "/server",
-                                               .contentFile = testenv::AssetsDir() + "/data/server.json",
-                                               .clock = [] { return engine::clock::Now(); }},
-                                              why);
-    ASSERT_TRUE(server) << why;
+    NewPlayer();
   }
   void TearDown() override {
     driver.reset();
     server.reset();
   }
 
-  // Starts the game on its data folder, as a new player or as the one of an earlier launch.
+  // A player of their own, on a server of their own.
+  void NewPlayer() {
+    driver.reset();
+    server.reset();
+    static int runs = 0;
+    run_ = ++runs;
+    gameDir_ = testenv::DataDir() + "/game" + std::to_string(run_);
+    serverDir_ = testenv::DataDir() + "/server" + std::to_string(run_);
+  }
+  // What a returning player has stored, before the launch: (key, value) pairs of the player state.
+  void Arrange(const std::vector<std::pair<std::string_view, int>>& values) {
+    std::filesystem::create_directories(gameDir_);
+    platform::PreferenceStore store(gameDir_ + "/" + std::string(platform::kPrefsFileName));
+    for (auto [key, value] : values) store.SetInt(key, value);
+    ASSERT_TRUE(store.Save());
+  }
+  // A player who has cleared stages up to `progress` and left the guided tutorials behind.
+  void ArrangeReturning(int progress, std::vector<std::pair<std::string_view, int>> more = {}) {
+    more.emplace_back(UserData::PuzzleProgressKey, progress);
+    more.emplace_back(UserData::TutorialCategoryKey, kTutorialsDone);
+    Arrange(more);
+  }
+
   void Launch(int seed = 1) {
+    if (!server) {
+      std::string why;
+      server = local_server::LocalServer::Start({.dataDir = serverDir_,
+                                                 .contentFile = testenv::AssetsDir() + "/data/server.json",
+                                                 .clock = [] { return engine::clock::Now(); }},
+                                                why);
+      ASSERT_TRUE(server) << why;
+    }
     app::Options options;
-    options.dataDir = testenv::DataDir() + "/game";
+    options.dataDir = gameDir_;
     options.server = server->BaseAddress();
     options.assetsDir = testenv::AssetsDir();
     options.seed = static_cast<std::uint64_t>(seed);
@@ -99,18 +138,28 @@ class PlayTest : public ::testing::Test {
     return seen;
   }
   // A text on the screen, whole or as a part of one.
-  bool Shows(const std::string& text) {
+  bool Shows(std::string_view text) {
     for (const Seen& s : Look())
       if (!s.text.empty() && s.text.find(text) != std::string::npos && s.a > 0.05f) return true;
     return false;
   }
-  // Whether a tap reaches the node named so (the end of its path).
-  bool CanTap(const std::string& name) {
+  // The text of the node whose path ends with name; empty when none is drawn.
+  std::string TextOf(std::string_view name) {
     for (const Seen& s : Look())
-      if (s.tappable && (s.path == name || s.EndsWith("/" + name))) return true;
+      if (s.EndsWith(name)) return s.text;
+    return {};
+  }
+  // The sprite shown by the node whose path ends with name.
+  std::optional<Seen> Find(std::string_view name) {
+    for (const Seen& s : Look())
+      if (s.EndsWith(name)) return s;
+    return std::nullopt;
+  }
+  bool CanTap(std::string_view name) {
+    for (const Seen& s : Look())
+      if (s.tappable && (s.path == name || s.EndsWith("/" + std::string(name)))) return true;
     return false;
   }
-  // Steps until the condition holds; false after the limit.
   bool Until(const std::function<bool()>& done, double seconds = 30, double every = 0.25) {
     for (double t = 0; t <= seconds; t += every) {
       if (done()) return true;
@@ -118,7 +167,7 @@ class PlayTest : public ::testing::Test {
     }
     return done();
   }
-  bool UntilShows(const std::string& text, double seconds = 30) {
+  bool UntilShows(std::string_view text, double seconds = 30) {
     return Until([&] { return Shows(text); }, seconds);
   }
   void Tap(const std::string& name) {
@@ -128,35 +177,111 @@ class PlayTest : public ::testing::Test {
   void TapAt(float x, float y) { Do("tap " + std::to_string(x) + " " + std::to_string(y)); }
   void TapSeen(const Seen& s) { TapAt(s.tapX, s.tapY); }
 
-  // Two free faces with the same picture, in the order drawn.
-  std::optional<std::pair<Seen, Seen>> FreePair() {
-    std::map<std::string, std::vector<Seen>> bySprite;
-    for (const Seen& s : Look())
-      if (s.FreeFace()) bySprite[s.sprite].push_back(s);
-    for (auto& [sprite, faces] : bySprite)
-      if (faces.size() >= 2) return std::pair{faces[0], faces[1]};
-    return std::nullopt;
+  // From Home, past whatever the arrival opens, into the next stage; true once its board is in play.
+  bool Play() {
+    bool pressed = Until(
+        [&] {
+          if (CanTap("playButton")) return true;
+          for (const char* button : {"getButton", "okButton", "closeButton", "laterButton", "noButton"})
+            if (CanTap(button)) {
+              Tap(button);
+              break;
+            }
+          return false;
+        },
+        30, 0.5);
+    if (!pressed) return false;
+    Tap("playButton");
+    return Until([&] {
+      Settle();
+      return Scene() == "Game" && CanTap("pauseButton") && !Shows("Goals for this stage");
+    });
   }
-  // Takes one free pair and lets its chain play; false when none turned up within a few seconds.
-  bool TakePair() {
-    std::optional<std::pair<Seen, Seen>> pair;
-    Until([&] { return (pair = FreePair()).has_value(); }, 3);
-    if (!pair) return false;
-    TapSeen(pair->first);
-    TapSeen(pair->second);
-    Step(0.6);
-    return true;
-  }
-  // Takes free pairs until the board is cleared or no pair is left; true when it was cleared.
-  bool PlayOut(const std::string& cleared = "Clear!") {
-    for (int i = 0; i < 400; ++i) {
-      if (Shows(cleared)) return true;
-      if (!TakePair()) return Shows(cleared);
-    }
+  // Closes the interstitial and the help pages when they are up.
+  bool Settle() {
+    for (const char* name : {"interstitial/panel/closeButton", "tutorialDialog/window/closeButton"})
+      if (CanTap(name)) {
+        Tap(name);
+        Step(0.6);
+        return true;
+      }
     return false;
   }
 
-  // What the server was told, by the one player of the run.
+  using Pairs = std::vector<std::pair<Seen, Seen>>;
+  // Every two free faces with the same picture, in the order drawn.
+  Pairs FreePairs() {
+    std::map<std::string, std::vector<Seen>> bySprite;
+    for (const Seen& s : Look())
+      if (s.FreeFace()) bySprite[s.sprite].push_back(s);
+    Pairs pairs;
+    for (auto& [sprite, faces] : bySprite)
+      if (faces.size() >= 2) pairs.emplace_back(faces[0], faces[1]);
+    return pairs;
+  }
+  // Takes one free pair, the first or one the chooser picks, and lets its chain play.
+  bool TakePair(std::mt19937* chooser = nullptr) {
+    Pairs pairs;
+    Until([&] { return !(pairs = FreePairs()).empty(); }, 2);
+    if (pairs.empty()) return false;
+    std::size_t i = chooser ? std::uniform_int_distribution<std::size_t>(0, pairs.size() - 1)(*chooser) : 0;
+    TapSeen(pairs[i].first);
+    TapSeen(pairs[i].second);
+    Step(0.6);
+    return true;
+  }
+  // Takes pairs until the play reaches an ending, a stuck board or its tutorial's tap step.
+  End PlayOn(std::mt19937* chooser = nullptr) {
+    for (int i = 0; i < 600; ++i) {
+      if (Settle()) continue;
+      if (Shows(kClear)) return End::Cleared;
+      if (Shows(kImpossible)) return End::Impossible;
+      if (Shows(kStuck)) return End::Stuck;
+      if (Shows(kFailed)) return End::Failed;
+      if (!TakePair(chooser)) TapAt(360, 640);  // a tutorial step that waits for a tap
+    }
+    return End::Nothing;
+  }
+  // Plays to the clear, paying the continue offer whenever the board is stuck.
+  bool PlayToClear() {
+    for (int i = 0; i < 20; ++i) {
+      End end = PlayOn();
+      if (end == End::Cleared) return true;
+      if (end != End::Stuck) return false;
+      Tap("shuffleButton");
+      Until([&] { return !Shows(kStuck); }, 5);
+    }
+    return false;
+  }
+  // Plays with the chooser from the start until the board is stuck; false when it was cleared.
+  bool PlayUntilStuck(std::mt19937& chooser) { return PlayOn(&chooser) == End::Stuck; }
+
+  // Quits the stage from the pause menu, losing its life.
+  void Quit() {
+    Tap("pauseButton");
+    Step(0.8);
+    Tap("quitButton");
+    Step(0.8);
+    Tap("yesButton");
+    ASSERT_TRUE(Until([&] { return Scene() != "Game"; }));
+  }
+  // Goes on from the clear window to Home.
+  void Next() {
+    ASSERT_TRUE(Until([&] {
+      Settle();
+      return CanTap("nextButton");
+    }));
+    Tap("nextButton");
+    ASSERT_TRUE(Until([&] { return Scene() != "Game"; }));
+    Step(2);
+  }
+
+  // The counters of the Home screen.
+  std::string Lives() { return TextOf("lifeCounter/value"); }
+  std::string Coins() { return TextOf("coinCounter/value"); }
+  std::string Deposit() { return TextOf("depositNumText"); }
+
+  // What the server was told by the player of this run.
   std::vector<local_server::StageResultRow> Reports() {
     auto lock = server->Lock();
     return server->Store().StageResults(kPlayer);
@@ -165,11 +290,21 @@ class PlayTest : public ::testing::Test {
     auto lock = server->Lock();
     return server->Store().CoinHistory(kPlayer);
   }
+  // Waits for the reports that were sent to have arrived.
+  std::vector<local_server::StageResultRow> ReportsWhen(std::size_t count) {
+    Until([&] { return Reports().size() >= count; }, 10);
+    return Reports();
+  }
 
-  static constexpr std::int64_t kPlayer = 1;
+  static constexpr std::int64_t kPlayer = 1;  // the first and only player of a run's server
+  static constexpr int kTutorialsDone = 8;
   std::unique_ptr<local_server::LocalServer> server;
   std::unique_ptr<app::Driver> driver;
   std::vector<std::string> errors;
+
+ private:
+  int run_ = 0;
+  std::string gameDir_, serverDir_;
 };
 
 }  // namespace playtest
