@@ -192,10 +192,13 @@ class PlayTest : public ::testing::Test {
         30, 0.5);
     if (!pressed) return false;
     Tap("playButton");
-    return Until([&] {
+    // In play once the goal banner has gone (a tutorial's filter may lie over the pause button).
+    bool started = Until([&] {
       Settle();
-      return Scene() == "Game" && CanTap("pauseButton") && !Shows("Goals for this stage");
+      return Scene() == "Game" && Find("levelText") && !Shows("Goals for this stage");
     });
+    Step(0.5);
+    return started;
   }
   // Closes the interstitial and the help pages when they are up.
   bool Settle() {
