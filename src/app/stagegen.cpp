@@ -32,9 +32,7 @@ constexpr int kQuickRuns = 50;  // runs to compare candidates
 // The chosen stage is judged on the same runs as the check makes (same count, same seed), so the
 // generator and the check see the same rates.
 constexpr int kCheckRuns = 1000;
-std::uint64_t CheckSeed(int id) {
-  return 9000 + static_cast<std::uint64_t>(id);
-}
+std::uint64_t CheckSeed(int id) { return 9000 + static_cast<std::uint64_t>(id); }
 constexpr double kLeastRate = 0.10;   // every stage clears at least this often
 constexpr double kSafeRate = 0.11;    // what the generator keeps above, a little over the least
 constexpr double kOpeningRate = 0.5;  // stages 3 to 10

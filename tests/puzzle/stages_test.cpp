@@ -34,9 +34,7 @@ const std::vector<std::string>& Layouts() {
   }();
   return layouts;
 }
-const std::string& Layout(int id) {
-  return Layouts()[static_cast<std::size_t>(id - 1)];
-}
+const std::string& Layout(int id) { return Layouts()[static_cast<std::size_t>(id - 1)]; }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -60,15 +58,9 @@ struct Piece {
   int x, y, z;
   char kind;
 };
-int Width(char k) {
-  return k == 'I' ? 4 : k == 'D' ? 6 : 2;
-}
-int Height(char k) {
-  return k == 'I' || k == 'D' ? 4 : 2;
-}
-bool IsFace(char k) {
-  return k == 'A' || k == 'F' || k == 'G';
-}
+int Width(char k) { return k == 'I' ? 4 : k == 'D' ? 6 : 2; }
+int Height(char k) { return k == 'I' || k == 'D' ? 4 : 2; }
+bool IsFace(char k) { return k == 'A' || k == 'F' || k == 'G'; }
 
 std::vector<Piece> ReadPieces(int id) {
   std::vector<Piece> pieces;
@@ -518,9 +510,7 @@ double ClearRate(int id, int runs) {
 }
 
 // A sample's rate may fall short of the true one by sampling alone; three standard errors allow for it.
-double Allowance(double rate, int runs) {
-  return 3 * std::sqrt(rate * (1 - rate) / runs);
-}
+double Allowance(double rate, int runs) { return 3 * std::sqrt(rate * (1 - rate) / runs); }
 
 TEST(Stages, TheFirstStagesClearAtLeastHalfTheTime) {
   engine::random::Seed(21);

@@ -67,9 +67,7 @@ const ScaleTable& Table(const Region& region, const void* key) {
   return it->second;
 }
 
-int Mirror(int x) {
-  return kMirror - 2 - x;
-}
+int Mirror(int x) { return kMirror - 2 - x; }
 
 // The cells a layer's pieces may not use: the pieces already on it and its reserved rows.
 Cover Blocked(const std::vector<Piece>& layer, const std::vector<int>& reservedRows) {
@@ -380,9 +378,7 @@ std::vector<int> Verticals(const Cover& cover, const Piece& p) {
   return out;
 }
 
-bool Strict(char k) {
-  return k == 'F' || k == 'G';
-}
+bool Strict(char k) { return k == 'F' || k == 'G'; }
 
 // Whether the layer can be emptied (stones aside) by its side rules alone, as if nothing lay above it:
 // a run of tiles shut in by stones, or a wrapped tile against one, never comes free.

@@ -6,13 +6,9 @@
 
 namespace stagegen {
 
-int PieceWidth(char kind) {
-  return kind == 'I' ? 4 : kind == 'D' ? 6 : 2;
-}
+int PieceWidth(char kind) { return kind == 'I' ? 4 : kind == 'D' ? 6 : 2; }
 
-int PieceHeight(char kind) {
-  return kind == 'I' || kind == 'D' ? 4 : 2;
-}
+int PieceHeight(char kind) { return kind == 'I' || kind == 'D' ? 4 : 2; }
 
 Cover::Cover(const std::vector<Piece>& pieces) : Cover() {
   for (std::size_t i = 0; i < pieces.size(); ++i) Add(pieces[i], static_cast<int>(i));
@@ -103,9 +99,7 @@ int Design::Count(char kind) const {
   return n;
 }
 
-int Design::Faces() const {
-  return Count('A') + Count('F') + Count('G');
-}
+int Design::Faces() const { return Count('A') + Count('F') + Count('G'); }
 
 std::string Faults(const Design& design, bool checkResting) {
   std::string faults;

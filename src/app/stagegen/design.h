@@ -22,12 +22,8 @@ struct Piece {
 
 int PieceWidth(char kind);
 int PieceHeight(char kind);
-inline int MirrorX(const Piece& p) {
-  return kMirror - PieceWidth(p.kind) - p.x;
-}
-inline bool IsFace(char kind) {
-  return kind == 'A' || kind == 'F' || kind == 'G';
-}
+inline int MirrorX(const Piece& p) { return kMirror - PieceWidth(p.kind) - p.x; }
+inline bool IsFace(char kind) { return kind == 'A' || kind == 'F' || kind == 'G'; }
 
 // Which piece covers each cell of a layer; -1 for none.
 class Cover {

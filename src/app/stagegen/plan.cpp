@@ -275,9 +275,7 @@ void ShapeLayers(std::vector<StagePlan>& plan, std::mt19937_64& random) {
   for (int k = 0; k < 18; ++k) plan[pick(k % 3 ? 4 : 3, 0, 999)].inverted = true;
 }
 
-Piece P(int x, int y, char kind = 'A') {
-  return {x, y, kind};
-}
+Piece P(int x, int y, char kind = 'A') { return {x, y, kind}; }
 
 // Rows that introduce each kind of piece, drawn by hand: those pieces are given, and the rows they
 // stand in hold nothing else.
