@@ -33,8 +33,9 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   // Drawn size and offset from the view's centre of a suitcase's face and front wall.
   static constexpr engine::Vec2 suitcaseSize{270, 228};
   static constexpr engine::Vec2 suitcasePos{-12, 20};
-  // The face of a blocked piece.
+  // The face of a blocked piece, and of the selected one.
   static constexpr engine::Color kBlockedColor{0.5f, 0.5f, 0.5f, 1};
+  static constexpr engine::Color kSelectedColor{1, 0.95f, 0.78f, 1};
 
   // Scene data of the view template. The view's pivot is its top-left corner; body fills the view
   // with its pivot in the middle, so that it shakes, pops and hops about the piece's centre.
@@ -86,7 +87,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   // The kind the view showed last: it picks the removal and release animations.
   SquareCategory ShownCategory() const { return squareCategory_; }
   const std::vector<BaggageEffect*>& BaggageEffects() const { return baggageEffects_; }
-  bool HasTutorialCanvas() const { return canvas_ != nullptr; }
+  bool HasTutorialCanvas() const { return marked_ && canvas_ != nullptr; }
+  bool IsLifted() const { return canvas_ != nullptr; }
 
  private:
   const engine::Sprite* FindSprite(const std::string& name) const;
@@ -98,8 +100,11 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   bool OverlayInView() const;
   bool OverlayAnimating() const;
   void ShowTutorialMark(const SquareData& cell);
-  void Play(const std::string& state);
-  engine::Task<> RestWhenPlayed(std::string state);
+  // Draws the view over the pieces around it: above the tutorial's filter while marked, and over
+  // its neighbours while selected or leaving with a pop or a hop.
+  void UpdateCanvas();
+  void Play(const std::string& state, bool lift = false);
+  engine::Task<> RestWhenPlayed(std::string state, bool lifted);
   engine::Task<> ShakeRoutine();
   engine::Vec2 Footprint() const;
 
@@ -111,6 +116,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   std::string overlayName_;
   engine::Vec2 defaultPos_;
   engine::Canvas* canvas_ = nullptr;
+  bool marked_ = false, selected_ = false;
+  int lifts_ = 0;
   int shakes_ = 0;
 };
 

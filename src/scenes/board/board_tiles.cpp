@@ -35,12 +35,12 @@ constexpr Vec2 kTile{90, 90};
 constexpr Vec2 kShadowShift{5, -6};
 constexpr Color kShadow = Color::Hex(0x2a1d15, 0.3f);
 constexpr Color kSelect = Color::Hex(0xffc531);
-constexpr Color kBombHeat{1, 0.55f, 0.38f, 1};
+constexpr Color kBombHeat{1, 0.72f, 0.55f, 1};
 constexpr Vec2 kBaggageIcon{38, 38};
 constexpr int kBaggageColumns = 6;
 // The packed baggage peeks out of the open case, above its front wall.
 constexpr Vec2 kBaggageRowAt{-12, 8};
-constexpr Vec2 kCounterAt{-12, -64};
+constexpr Vec2 kCounterAt{92, -60};
 // A suitcase's face centre: the face folds down onto the front as the lid shuts.
 constexpr float kCaseFaceY = Tile::suitcasePos.y;
 constexpr float kCaseLidShut = 0.42f;
@@ -155,11 +155,11 @@ const TileClips& Clips() {
 engine::ParticleSettings Sparkles() {
   engine::ParticleSettings s;
   s.duration = 0.1f;
-  s.bursts = {{0, 10}};
+  s.bursts = {{0, 14}};
   s.lifetime = {0.3f, 0.5f};
-  s.speed = {90, 230};
+  s.speed = {140, 320};
   s.spread = 360;
-  s.size = {12, 26};
+  s.size = {18, 36};
   s.spin = {-240, 240};
   s.colors = {Color::Hex(0xffd84a), Color::White(), Color::Hex(0xffa6c4)};
   s.endTint = Color::Clear();
@@ -246,7 +246,7 @@ Node& BuildTile(Node& parent) {
   tile.suitcaseText = &kit::Label(body, "suitcaseText",
                                   {.text = "0/6",
                                    .at = kCounterAt,
-                                   .size = {110, 34},
+                                   .size = {64, 34},
                                    .fontSize = kit::theme::kSmall,
                                    .weight = engine::Text::Weight::ExtraBold,
                                    .color = kit::theme::kWhite,
