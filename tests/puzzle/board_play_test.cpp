@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/motion/particle_system.h"
 #include "engine/random.h"
 #include "engine/text.h"
 
@@ -65,7 +66,8 @@ TEST_F(BoardPlay, APairPopsWithASparkleAndTheNextTapIsTakenAtOnce) {
   Tile& popped = *board->TileOf(*pair->first);
   EXPECT_TRUE(popped.IsDelete());
   EXPECT_EQ(State(popped), "Delete");
-  EXPECT_TRUE(popped.node().Find("sparkle")->ActiveSelf());
+  auto& sparkles = *engine::scenes::Active()->root().FindDeep("sparkles")->Get<engine::ParticleSystem>();
+  EXPECT_GT(sparkles.ParticleCount(), 0u);
   EXPECT_FALSE(board->Busy());
 
   auto next = FreePair();

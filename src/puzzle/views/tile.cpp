@@ -5,6 +5,7 @@
 #include "engine/format.h"
 #include "engine/image.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/particle_system.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "frame/sound_manager.h"
@@ -22,6 +23,7 @@ constexpr int kLiftedSortingOrder = 0;
 constexpr float kShakeScale = 0.9f;
 constexpr float kShakeAngle = 5;
 constexpr float kShakeStep = 0.2f;
+constexpr int kSparks = 14;
 
 constexpr const char* kSuitcaseFront = "case_2";
 constexpr const char* kWrap = "ef_tile_lock1";
@@ -304,6 +306,12 @@ void Tile::SetSelect(bool active) {
     tileImage->SetColor(white ? engine::Color::White() : kBlockedColor);
   }
   UpdateCanvas();
+}
+
+void Tile::Sparkle() {
+  if (!sparkles || !body) return;
+  engine::Vec2 world = body->rect().TransformPoint({});
+  sparkles->Emit(kSparks, sparkles->rect().InverseTransformPoint(world));
 }
 
 void Tile::SetTutorialObject(bool active) {

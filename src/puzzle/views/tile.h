@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class Canvas;
 class Image;
+class ParticleSystem;
 class SpriteAtlas;
 class Text;
 struct Sprite;
@@ -51,7 +52,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   engine::Animator* tileAnimator = nullptr;    // off until a removal or release plays
   engine::Node* debugObject = nullptr;
   engine::Text* posText = nullptr;
-  engine::Node* tutorialObject = nullptr;  // the pointing hand
+  engine::Node* tutorialObject = nullptr;      // the pointing hand
+  engine::ParticleSystem* sparkles = nullptr;  // the board's sparks, shared by every piece
 
   using ClickAction = std::function<void(Tile&)>;
 
@@ -65,6 +67,9 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   engine::Animator* DeleteTile(DeleteFactor deleteFactor);
   void DeleteBaggage();
   engine::Animator* DeleteBear();
+
+  // A burst of sparks where the piece is; the removal animations call it.
+  void Sparkle();
 
   void SetSelect(bool active);
   void SetTutorialObject(bool active);
