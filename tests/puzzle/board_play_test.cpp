@@ -6,6 +6,7 @@
 #include "engine/motion/particle_system.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "ui/components/ui_collider.h"
 
 namespace boardtest {
 namespace {
@@ -246,6 +247,21 @@ TEST_F(BoardPlay, AStalemateNoShuffleCanMendSaysSoAfterTheTriesSpreadOverFrames)
   EXPECT_EQ(continues, (std::vector<std::pair<bool, int>>{{false, 90}}));
   EXPECT_TRUE(cleared.empty());
   EXPECT_FALSE(board->Busy());
+}
+
+TEST_F(BoardPlay, ABoardWithoutALayoutOrWithoutAClearingDealIsRefused) {
+  EXPECT_FALSE(Start(""));
+  EXPECT_EQ(board->Stage(), nullptr);
+  engine::scenes::Shutdown();
+  // Two pieces, one on the other: no order of play can clear them.
+  Layout stacked(18, 4, 2);
+  stacked.Put('A', 0, 0).Put('A', 0, 0, 1);
+  EXPECT_FALSE(Start(stacked.Text()));
+  EXPECT_EQ(board->Stage(), nullptr);
+  EXPECT_TRUE(board->Tiles().empty());
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.back().find("could not be dealt"), std::string::npos);
+  EXPECT_FALSE(board->shuffleCollider->node().ActiveSelf()) << "the shields come down again";
 }
 
 }  // namespace

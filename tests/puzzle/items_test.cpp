@@ -85,9 +85,45 @@ TEST_F(Items, TheFirstCoinPurchaseOfABombOrShuffleCostsLessAndHeldItemsCostNothi
   EXPECT_EQ(board->TotalUseCoin(), 400 + 420);
 }
 
+TEST_F(Items, AButtonShowsWhatIsHeldOrWhatItCostsAndAnnouncesItselfOnce) {
+  ASSERT_TRUE(Start(Rows(false, true), 6, false, false));
+  UserData::SetCoin(0);
+  UserData::SetBomb(3);
+  UserData::SetShuffle(0);
+  Sounds();
+  board->SetReady();
+  PuzzleItemButton& bomb = Button(ItemCategory::Bomb);
+  PuzzleItemButton& shuffle = Button(ItemCategory::Shuffle);
+  PuzzleItemButton& release = Button(ItemCategory::ReleaseBarrier);
+  EXPECT_TRUE(Shows(bomb.volumeObject));
+  EXPECT_EQ(bomb.volumeText->GetText(), "3");
+  EXPECT_FALSE(Shows(bomb.buyButtonObject));
+  EXPECT_EQ(bomb.frameImage->GetSprite()->name, "bt_4_on");
+  EXPECT_FALSE(Shows(shuffle.volumeObject));
+  EXPECT_TRUE(Shows(shuffle.buyButtonObject));
+  EXPECT_EQ(Price(ItemCategory::Shuffle), "90");
+  EXPECT_EQ(shuffle.frameImage->GetSprite()->name, "bt_4_off");
+  EXPECT_TRUE(Shows(release.unusableObject)) << "no wrapped or locked tile on this board";
+  EXPECT_FALSE(Shows(release.buyButtonObject));
+  EXPECT_FALSE(release.itemButton->Interactable());
+
+  // Only the bomb can be paid for: it alone announces itself, and only the first time.
+  EXPECT_EQ(bomb.animator->CurrentStateName(), PuzzleItemButton::kAvailableState);
+  EXPECT_NE(shuffle.animator->CurrentStateName(), PuzzleItemButton::kAvailableState);
+  EXPECT_EQ(Count(Sounds(), "available"), 1);
+  UserData::SetCoin(500);
+  CloseShop();  // the bar is drawn again
+  EXPECT_EQ(shuffle.animator->CurrentStateName(), PuzzleItemButton::kAvailableState);
+  EXPECT_EQ(Count(Sounds(), "available"), 1);
+  CloseShop();
+  EXPECT_EQ(Count(Sounds(), "available"), 0);
+}
+
 TEST_F(Items, OnTheFifthStageTheFirstBombAndShuffleAreFree) {
   ASSERT_TRUE(Start(Rows(), PuzzleManager::TutorialItemStage));
   UserData::SetCoin(0);
+  UserData::SetBomb(0);
+  UserData::SetShuffle(0);
   PuzzleItemButton& bomb = Button(ItemCategory::Bomb);
   EXPECT_TRUE(Shows(bomb.volumeObject));
   EXPECT_EQ(bomb.volumeText->GetText(), "1");
