@@ -8,6 +8,8 @@
 #include "frame/scene_transition.h"
 #include "home/update_dialog.h"
 #include "scenes/ad_screens.h"
+#include "scenes/game/game_screens.h"
+#include "scenes/home/home_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/shop/shop_screens.h"
@@ -77,6 +79,10 @@ void BuildBoot(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterAll() { engine::scenes::Register(kBootScene, BuildBoot); }
+void RegisterAll() {
+  engine::scenes::Register(kBootScene, BuildBoot);
+  engine::scenes::Register(game::kSceneName, game::BuildGame);
+  RegisterHomeScenes();
+}
 
 }  // namespace scenes

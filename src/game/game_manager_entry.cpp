@@ -1,0 +1,19 @@
+// The ways into the "Game" scene.
+#include "frame/scene_transition.h"
+#include "game/game_manager.h"
+
+void GameManager::StartGame(int stage, bool life) {
+  stageId = stage;
+  useLife = life;
+  isDebug = false;
+  SceneTransition::Change("Game");
+}
+
+void GameManager::StartDebug(int stage) {
+  stageId = stage;
+  useLife = false;
+  isDebug = true;
+  SceneTransition::Change("Game");
+}
+
+void GameManager::StartRetry() { SceneTransition::Change("Game"); }

@@ -1,0 +1,152 @@
+#include "home/rewards/login_bonus_dialog.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/video_check_dialog.h"
+#include "data/goods/item.h"
+#include "data/master/mst_data.h"
+#include "data/shared/shared_enums.h"
+#include "data/user/user_data.h"
+#include "engine/format.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "frame/dialog_base.h"
+#include "frame/localization.h"
+#include "home/scene/home_manager.h"
+#include "platform/device.h"
+#include "platform/preference_store.h"
+#include "server/controllers/user_controller.h"
+#include "server/network/url.h"
+
+namespace {
+
+using Orbelle::Api::ServerShared::Data::CoinType;
+using Orbelle::Api::ServerShared::Data::RewardType;
+using Orbelle::Controllers::UserController;
+
+constexpr int kDueToday = 0;  // the check's flag: today's bonus has not been taken
+constexpr int kGranted = 1;   // the reception's flag: the server has handed it over
+
+// Today's place in the calendar. A count below 1 (no login counted) shows the first week unmarked.
+struct CalendarDay {
+  int week = 0;
+  int cell = -1;
+};
+CalendarDay Today() {
+  int d = UserData::TotalLogin() - 1;
+  if (d < 0) return {};
+  return {d / LoginBonusDialog::kDays, d % LoginBonusDialog::kDays};
+}
+
+}  // namespace
+
+engine::Task<> LoginBonusDialog::CheckLoginBonus() {
+  try {
+    UserController controller(Url::Main());
+    auto answer = co_await controller.CheckLoginBonus(UserData::GenerateId());
+    if (!answer) throw std::runtime_error("the answer holds no record");
+    if (answer->loginBonusFlag == kDueToday) {
+      UserData::SetTotalLogin(answer->loginBonusDays);
+      Open();
+      // The day's free-coin videos come back with its first bonus.
+      UserData::SetFreeCoinCount(UserData::DailyFreeCoinCount);
+      if (HomeManager* home = HomeManager::Instance()) home->ApplyUserData();
+    }
+  } catch (const std::exception& e) {
+    engine::log::Error("LoginBonusDialog.CheckLoginBonus : Failed UserController.CheckLoginBonus() ({})",
+                       e.what());
+  }
+}
+
+bool LoginBonusDialog::IsOpened() const { return dialog && dialog->IsOpened(); }
+
+void LoginBonusDialog::Open() {
+  Set();
+  if (dialog) dialog->Open();
+}
+
+void LoginBonusDialog::Set() {
+  CalendarDay today = Today();
+  for (int i = 0; i < kDays; ++i) {
+    auto cell = static_cast<std::size_t>(i);
+    if (dayTexts[cell])
+      dayTexts[cell]->SetText(
+          engine::Format(Localization::GetText(kDayKey), {std::int64_t{today.week} * kDays + i + 1}));
+    if (i < today.cell && alreadyGetObject[cell]) alreadyGetObject[cell]->SetActive(true);
+    if (i == today.cell && todayObject[cell]) todayObject[cell]->SetActive(true);
+  }
+}
+
+void LoginBonusDialog::TapGetButton() {
+  if (connect_) return;
+  connect_ = true;
+  engine::Detach(GetLoginBonus(false));
+}
+
+void LoginBonusDialog::GetReward() { engine::Detach(GetLoginBonus(true)); }
+
+engine::Task<> LoginBonusDialog::GetLoginBonus(bool movie) {
+  return Receive(engine::Ref<LoginBonusDialog>(this), movie);
+}
+
+engine::Task<> LoginBonusDialog::Receive(engine::Ref<LoginBonusDialog> self, bool movie) {
+  try {
+    UserController controller(Url::Main());
+    std::string generateId = UserData::GenerateId();
+    std::string version = platform::device::AppVersion();
+    auto answer = co_await controller.GetLoginBonus(generateId, movie ? 1 : 0, version);
+    if (!answer) throw std::runtime_error("the answer holds no record");
+    if (answer->loginBonusFlag == kGranted) {
+      CalendarDay today = Today();
+      if (today.cell < 0) throw std::runtime_error("no login day is counted, so no day's goods are known");
+      const auto& days = MstData::LoginBonuses();
+      if (static_cast<std::size_t>(today.cell) >= days.size())
+        throw std::runtime_error("the bonus table has no day " + std::to_string(today.cell + 1));
+      std::vector<Item> items = Item::Create(days[static_cast<std::size_t>(today.cell)].ItemData);
+      int coins = 0;
+      for (const Item& item : items)
+        if (item.category == ItemCategory::Coin) coins += item.volume;
+      {
+        platform::PreferenceStore::Scope together;
+        UserData::AddItem(items);
+        if (movie) UserData::AddItem(items);
+      }
+      if (movie) coins *= 2;
+      if (self) {
+        DialogBase* result = movie ? self->bonusGetDialog : self->getDialog;
+        if (result) result->Open();
+      }
+      engine::log::Info("Login bonus of day {} received{}", UserData::TotalLogin(),
+                        movie ? " with the video" : "");
+      std::string coinHst =
+          coins > 0 ? UserController::CoinHistory(CoinType::LoginBonus, coins, UserData::Coin()) : "";
+      std::string rewardHst = movie ? UserController::RewardHistory(RewardType::LoginBonus) : "";
+      co_await controller.InsertHistory(generateId, coinHst, rewardHst, version);
+    }
+  } catch (const std::exception& e) {
+    engine::log::Error("LoginBonusDialog.GetLoginBonus : Failed UserController.GetLoginBonus() ({})",
+                       e.what());
+  }
+  if (self) self->connect_ = false;
+}
+
+void LoginBonusDialog::TapMovieButton() {
+  if (!videoCheckDialog) return;
+  engine::Ref<LoginBonusDialog> self(this);
+  // The reward path leaves a plain reception's guard alone.
+  videoCheckDialog->VideoShowCheck(
+      nullptr,
+      [self] {
+        if (LoginBonusDialog* bonus = self.get()) bonus->GetReward();
+      },
+      nullptr, true);
+}
+
+void LoginBonusDialog::CloseAll() {
+  if (getDialog) getDialog->Close();
+  if (bonusGetDialog) bonusGetDialog->Close();
+  if (dialog) dialog->Close();
+}

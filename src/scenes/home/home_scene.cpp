@@ -1,0 +1,122 @@
+#include "scenes/home/home_scene.h"
+
+#include "engine/button.h"
+#include "engine/scene.h"
+#include "frame/dialog.h"
+#include "game/game_manager.h"
+#include "home/notification/local_notification_controller.h"
+#include "home/scene/home_manager.h"
+#include "home/scene/home_scene_manager.h"
+#include "home/tutorial/tutorial_home_manager.h"
+#include "scenes/home/home_screens.h"
+#include "scenes/kit/kit.h"
+#include "scenes/shop/shop_screens.h"
+#include "shop/coins/deposit_dialog.h"
+#include "shop/coins/free_coin_dialog.h"
+#include "shop/lives/life_dialog.h"
+#include "shop/sections/shop_manager.h"
+
+namespace scenes {
+
+using engine::Node;
+
+namespace {
+
+// A tab raises the tab bar's completion calls at the ends of its animations.
+void ReportTo(HomeSceneManager& tabs, DialogBase& page) {
+  page.openCompleteEvent.Add(tabs, &HomeSceneManager::OpenComplete);
+  page.closeCompleteEvent.Add(tabs, &HomeSceneManager::CloseComplete);
+}
+
+// The Shop tab, and the lives, deposit and free-coin dialogs of the Home tab.
+void AddShopScreens(Node& screens, Node& popups, HomeSceneManager& tabs, const HomeTab& home) {
+  PurchaseDialogs purchases = AddPurchaseDialogs(popups);
+  // The shop's page ends above the tab bar.
+  Node& area = kit::Fill(screens, "shopTab");
+  area.rect().SetSizeDelta({0, -kTabBarHeight});
+  area.rect().SetAnchoredPosition({0, kTabBarHeight / 2});
+  ShopManager& shop = AddShop(area, purchases, ShopForm::Home);
+  tabs.shop = {.root = &area,
+               .open = [&shop] { shop.Open(ShopCategory::Package, false); },
+               .close = [&shop] { shop.Close(); }};
+  tabs.openShop = [&shop](ShopCategory category, bool coinShortage) { shop.Open(category, coinShortage); };
+  if (shop.shopDialog) ReportTo(tabs, *shop.shopDialog);
+
+  HomeManager& manager = home.manager;
+  LifeDialog& life = AddLifeDialog(
+      popups, purchases, nullptr,
+      [&tabs](ShopCategory category, bool coinShortage) { tabs.OpenShop(category, coinShortage); });
+  auto refresh = [&manager] { manager.ApplyUserData(); };
+  DepositDialog& deposit = AddDepositDialog(popups, purchases, refresh);
+  FreeCoinDialog& freeCoin = AddFreeCoinDialog(popups, refresh);
+  manager.openLifeDialog = [&life] { life.Open(); };
+  manager.openDepositDialog = [&deposit] { deposit.Open(); };
+  home.freeCoinButton.onClick.Add(freeCoin, &FreeCoinDialog::Open);
+  home.lifePlus.onClick.Add(tabs, &HomeSceneManager::TapLifeAddButton);
+  home.coinPlus.onClick.Add(tabs, &HomeSceneManager::TapCoinAddButton);
+}
+
+}  // namespace
+
+void BuildHome(engine::Scene& scene, bool tutorial) {
+  kit::Shell shell = kit::MakeShell(scene);
+  Node& popups = shell.popups;
+  auto& tabs = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
+  shell.safe.Find("homeSceneManager")->Add<Orbelle::LocalNotification::LocalNotificationController>();
+
+  // The tabs' pages, one over the other; the tab bar lies over them all.
+  Node& screens = kit::Fill(shell.safe, "screens");
+  HomeTab home = AddHomeTab(screens);
+  HomeManager& manager = home.manager;
+  tabs.home = &manager;
+  ReportTo(tabs, *manager.homeDialog);
+  AddShopScreens(screens, popups, tabs, home);
+
+  HelpTab help = AddHelpTab(screens, popups);
+  tabs.help = &help.manager;
+  ReportTo(tabs, *help.manager.helpDialog);
+  TabBar bar = AddTabBar(shell.safe, tabs);
+
+  // In the guided twin, the four buttons that the guide points at take its steps.
+  TutorialHomeManager* guide = tutorial ? &AddTutorialGuide(shell.safe, popups) : nullptr;
+  if (guide) {
+    guide->storyButton = &home.storyButton.node();
+    guide->stageButton = &home.playButton.node();
+    guide->homeButton = &bar.home.node();
+    guide->snsButton = &bar.sns.node();
+    home.storyButton.onClick.Add(*guide, &TutorialHomeManager::TapTutorialStoryButton);
+    home.playButton.onClick.Add(*guide, &TutorialHomeManager::TapTutorialPlayButton);
+    bar.home.onClick.Add(*guide, &TutorialHomeManager::TapTutorialHomeButton);
+    bar.sns.onClick.Add(*guide, &TutorialHomeManager::TapTutorialSNSButton);
+  } else {
+    home.storyButton.onClick.Add(manager, &HomeManager::TapStoryButton);
+    home.playButton.onClick.Add(manager, &HomeManager::TapPlayButton);
+    bar.home.onClick.Add(tabs, &HomeSceneManager::TapHomeButton);
+    bar.sns.onClick.Add(tabs, &HomeSceneManager::TapSNSButton);
+  }
+
+  // The SNS tab, the story's cut-scenes, the presents box and the account transfer go here:
+  //   AddChatScreen(screens, popups, {.bottom = kTabBarHeight, .badges = {&bar.snsBadge}, .tabs = &tabs,
+  //                                   .home = &manager, .tutorial = guide});
+  //   AddStoryDialogs(popups, {.snsButton = &bar.sns.node(), .home = &manager});
+  //   AddPresentsDialog(popups, {.opener = &home.presentButton, .badges = {&home.presentBadge}});
+  //   AddTakeoverPanel(popups, &help.takeoverButton);
+
+  StageShortageDialog& shortage = AddStageShortageDialog(popups);
+  tabs.stageShortageDialog = &shortage;
+  manager.stageShortageDialog = &shortage;
+  manager.treasureChestDialog = &AddTreasureChestDialog(popups);
+  manager.loginBonusDialog = &AddLoginBonusDialog(popups);
+  manager.lastStageDialog = &AddLastStageDialog(popups);
+  manager.rateDialog = &AddRateDialog(popups);
+
+  // The puzzle scene starts a stage.
+  manager.startGame = &GameManager::StartGame;
+}
+
+void RegisterHomeScenes() {
+  engine::scenes::Register(kHomeScene, [](engine::Scene& scene) { BuildHome(scene, false); });
+  engine::scenes::Register(kTutorialHomeScene, [](engine::Scene& scene) { BuildHome(scene, true); });
+}
+
+}  // namespace scenes

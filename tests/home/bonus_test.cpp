@@ -1,0 +1,175 @@
+// The seven-day login bonus against a server that the test plays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/master/mst_data.h"
+#include "data/user/user_data.h"
+#include "engine/format.h"
+#include "frame/localization.h"
+#include "home_fixture.h"
+#include "platform/msgpack_record.h"
+#include "server/fake_server.h"
+#include "server/network/url.h"
+#include "server/records/login_bonus_mpo.h"
+#include "support/log_lines.h"
+
+namespace {
+
+using hometest::Frames;
+using hometest::FramesUntil;
+using Orbelle::Api::ServerShared::User::LoginBonusMpo;
+using testserver::FakeServer;
+
+constexpr const char* kCheck = "/Android/User/CheckLoginBonus";
+constexpr const char* kGet = "/Android/User/GetLoginBonus";
+constexpr const char* kHistory = "/Android/User/InsertHistory";
+
+std::string Bonus(int flag, int days) {
+  auto bytes = platform::msgpack::EncodeAs(LoginBonusMpo{.loginBonusFlag = flag, .loginBonusDays = days});
+  return {bytes.begin(), bytes.end()};
+}
+
+std::string Field(const FakeServer::Hit& hit, const std::string& name) {
+  for (auto& [key, value] : testserver::FormOf(hit.body))
+    if (key == name) return value;
+  return "(absent)";
+}
+
+std::vector<FakeServer::Hit> HitsOn(const FakeServer& server, const std::string& path) {
+  std::vector<FakeServer::Hit> hits;
+  for (const auto& hit : server.Hits())
+    if (hit.path == path) hits.push_back(hit);
+  return hits;
+}
+
+class LoginBonus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Url::SetMain(server.Base());
+    UserData::SetGenerateId("g-7");
+    UserData::SetTutorialCategory(8);
+    UserData::SetIsAppRated(true);
+    UserData::SetFreeCoinCount(0);
+    hometest::Register();
+  }
+  void TearDown() override { engine::scenes::Shutdown(); }
+
+  // Arrives at Home with the server answering the check with this day count.
+  hometest::Scene Arrive(int days) {
+    server.Answer(kCheck, {.body = Bonus(0, days)});
+    server.Answer(kGet, {.body = Bonus(1, days)});
+    engine::scenes::LoadNow("Home");
+    hometest::Scene s = hometest::Current();
+    EXPECT_TRUE(FramesUntil([&] { return s.bonus->IsOpened(); }));
+    return s;
+  }
+
+  FakeServer server;
+};
+
+std::string Marks(const LoginBonusDialog& bonus) {
+  std::string marks;
+  for (std::size_t i = 0; i < LoginBonusDialog::kDays; ++i)
+    marks += bonus.todayObject[i]->ActiveSelf() ? 'T' : bonus.alreadyGetObject[i]->ActiveSelf() ? 'x' : '.';
+  return marks;
+}
+
+TEST_F(LoginBonus, TheCalendarMarksTodayInItsWeek) {
+  struct Case {
+    int days;
+    const char* first;
+    const char* marks;
+  };
+  for (const Case& c : {Case{1, "1", "T......"}, Case{7, "1", "xxxxxxT"}, Case{8, "8", "T......"},
+                        Case{0, "1", "......."}, Case{-20, "1", "......."}}) {
+    SCOPED_TRACE(c.days);
+    hometest::Scene s = Arrive(c.days);
+    EXPECT_EQ(UserData::TotalLogin(), c.days);
+    EXPECT_EQ(s.bonus->dayTexts[0]->GetText(),
+              engine::Format(Localization::GetText("161"), {std::string_view(c.first)}));
+    EXPECT_EQ(Marks(*s.bonus), c.marks);
+    EXPECT_EQ(UserData::FreeCoinCount(), 2) << "the day's free-coin videos come back";
+    EXPECT_TRUE(s.home->freeCoinButton->ActiveSelf());
+    UserData::SetFreeCoinCount(0);
+  }
+}
+
+TEST_F(LoginBonus, APlainReceptionPaysTodaysCoinsOnceAndReportsThem) {
+  UserData::SetCoin(100);
+  hometest::Scene s = Arrive(7);
+  s.bonus->TapGetButton();
+  s.bonus->TapGetButton();  // while the first is out: ignored
+  ASSERT_TRUE(FramesUntil([&] { return !s.bonus->Connect() && HitsOn(server, kHistory).size() == 1; }));
+  EXPECT_EQ(UserData::Coin(), 120);
+  EXPECT_TRUE(s.bonus->getDialog->IsOpened());
+  EXPECT_EQ(HitsOn(server, kGet).size(), 1u);
+  EXPECT_EQ(Field(HitsOn(server, kGet)[0], "video"), "0");
+  auto history = HitsOn(server, kHistory)[0];
+  EXPECT_EQ(Field(history, "coin_hst"), "2_20_120");
+  EXPECT_EQ(Field(history, "reward_hst"), "");
+
+  s.bonus->CloseAll();
+  EXPECT_FALSE(s.bonus->IsOpened());
+  EXPECT_FALSE(s.bonus->getDialog->IsOpened());
+}
+
+TEST_F(LoginBonus, TheVideoDoublesTheCoinsAndReportsTheReward) {
+  hometest::Scene s = Arrive(8);
+  s.bonus->GetReward();
+  ASSERT_TRUE(FramesUntil([&] { return HitsOn(server, kHistory).size() == 1; }));
+  EXPECT_EQ(UserData::Coin(), 10);
+  EXPECT_TRUE(s.bonus->bonusGetDialog->IsOpened());
+  EXPECT_EQ(Field(HitsOn(server, kGet)[0], "video"), "1");
+  EXPECT_EQ(Field(HitsOn(server, kHistory)[0], "coin_hst"), "2_10_10");
+  EXPECT_EQ(Field(HitsOn(server, kHistory)[0], "reward_hst"), "2");
+}
+
+TEST_F(LoginBonus, WhatTheServerHandedOverIsKeptWhenTheSceneIsLeftMeanwhile) {
+  hometest::Scene s = Arrive(3);
+  server.Answer(kGet, {.body = Bonus(1, 3), .delay = std::chrono::milliseconds(300)});
+  s.bonus->TapGetButton();
+  engine::scenes::LoadNow("Game");
+  ASSERT_TRUE(FramesUntil([&] { return HitsOn(server, kHistory).size() == 1; }));
+  EXPECT_EQ(UserData::Coin(), 15);
+}
+
+TEST_F(LoginBonus, NoGrantWithoutTheServersYesOrWithoutACountedDay) {
+  testenv::LogLines log;
+  hometest::Scene s = Arrive(0);
+  s.bonus->TapGetButton();
+  ASSERT_TRUE(FramesUntil([&] { return !s.bonus->Connect(); }));
+  EXPECT_EQ(UserData::Coin(), 0);
+  EXPECT_TRUE(log.Mentions("LoginBonusDialog.GetLoginBonus : Failed UserController.GetLoginBonus()"));
+
+  server.Answer(kGet, {.body = Bonus(2, 4)});
+  UserData::SetTotalLogin(4);
+  s.bonus->TapGetButton();
+  ASSERT_TRUE(FramesUntil([&] { return !s.bonus->Connect(); }));
+  EXPECT_EQ(UserData::Coin(), 0);
+  EXPECT_TRUE(s.bonus->IsOpened());
+  EXPECT_FALSE(s.bonus->getDialog->IsOpened());
+  EXPECT_TRUE(HitsOn(server, kHistory).empty());
+}
+
+TEST_F(LoginBonus, AFailedOrTakenCheckOpensNothingAndTheArrivalGoesOn) {
+  testenv::LogLines log;
+  UserData::SetPuzzleProgress(10);
+  UserData::SetIsAppRated(false);
+  server.Answer(kCheck, {.status = 500});
+  engine::scenes::LoadNow("Home");
+  hometest::Scene s = hometest::Current();
+  ASSERT_TRUE(FramesUntil([&] { return s.rate->IsOpened(); })) << "the review prompt still comes";
+  EXPECT_FALSE(s.bonus->IsOpened());
+  EXPECT_TRUE(log.Mentions("LoginBonusDialog.CheckLoginBonus : Failed UserController.CheckLoginBonus()"));
+
+  server.Answer(kCheck, {.body = Bonus(1, 5)});
+  UserData::SetAppRateShowedStageId(0);
+  engine::scenes::LoadNow("Home");
+  s = hometest::Current();
+  ASSERT_TRUE(FramesUntil([&] { return s.rate->IsOpened(); }));
+  EXPECT_FALSE(s.bonus->IsOpened());
+  EXPECT_EQ(UserData::TotalLogin(), 0);
+}
+
+}  // namespace

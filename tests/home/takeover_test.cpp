@@ -1,0 +1,286 @@
+// Moving the game to another device: the inputs that may be sent, registering a password, loading an
+// account into another data folder through the stand-alone game server, and calls that fail.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "data/user/user_data.h"
+#include "data/user/user_store.h"
+#include "frame/loading_effect.h"
+#include "home/takeover/takeover_panel.h"
+#include "platform/msgpack_record.h"
+#include "server/controllers/user_controller.h"
+#include "server/fake_server.h"
+#include "server/records/user_mpo.h"
+#include "story_fixture.h"
+#include "support/frames.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using storytest::screens;
+using testserver::FakeServer;
+
+constexpr const char* kPassword = "rose-garden";
+
+// orbelle-server on a port of its own, stopped with the test.
+class ServerProgram {
+ public:
+  ServerProgram() {
+    std::string program =
+        (std::filesystem::path(testenv::AssetsDir()).parent_path() / "orbelle-server").string();
+    std::string dataDir = testenv::DataDir() + "/server";
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--listen",
+              "127.0.0.1", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    said_ = ::fdopen(out[0], "r");
+    char line[512] = {};
+    if (!std::fgets(line, sizeof(line), said_)) return;
+    std::string text = line;
+    auto at = text.find("http://");
+    if (at != std::string::npos) base_ = text.substr(at, text.find(',', at) - at);
+  }
+  ~ServerProgram() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+    if (said_) std::fclose(said_);
+  }
+  const std::string& Base() const { return base_; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* said_ = nullptr;
+  std::string base_;
+};
+
+// Another device: its own data folder, nothing of the last one's left in memory.
+void UseDevice(const std::string& name) {
+  platform::OpenPrefs(testenv::DataDir() + "/" + name);
+  user_store::Memory& memory = user_store::State();
+  memory.postDatas.reset();
+  memory.pastPostDatas.reset();
+  memory.lifeDateTime = {};
+  memory.unlimitedLifeTimeLeft = 0;
+}
+
+class Takeover : public storytest::HomeScreensTest {
+ protected:
+  static TakeoverPanel& Panel() { return *screens.takeover; }
+  // A player as the first start registers one.
+  static void RegisterPlayer(const std::string& base) {
+    auto outcome =
+        testenv::Run(Orbelle::Controllers::UserController(base).Register("English", "1.0.0", "Desk"));
+    ASSERT_TRUE(outcome.value && *outcome.value) << outcome.error.value_or("no answer");
+    UserData::SetGenerateId((*outcome.value)->generate_id);
+    UserData::SetPublicId((*outcome.value)->public_id);
+  }
+  static bool NoticeSays(const char* key) {
+    return Panel().noticeDialog->IsOpened() && Panel().noticeText->GetText() == Localization::GetText(key);
+  }
+  void Register(const std::string& password) {
+    Panel().Open();
+    Panel().OpenRegister();
+    Panel().passwordInputField->SetText(password);
+    Panel().ClickRegister();
+    EXPECT_TRUE(LoadingEffect::IsLoading());
+  }
+  void Load(const std::string& id, const std::string& password) {
+    Panel().Open();
+    Panel().OpenLoad();
+    Panel().loadTakeoverIdInputField->SetText(id);
+    Panel().loadPasswordInputField->SetText(password);
+    Panel().ClickLoad();
+  }
+  // Commits made meanwhile, leaving out the ten-second save of the countdown.
+  std::int64_t CommitsSince(std::int64_t before) const {
+    std::int64_t saves = 0;
+    for (const std::string& line : log.At(engine::LogLevel::Info)) saves += line == "セーブ";
+    return Commits() - before - (saves - savesAtMark_);
+  }
+  void Mark() {
+    savesAtMark_ = 0;
+    for (const std::string& line : log.At(engine::LogLevel::Info)) savesAtMark_ += line == "セーブ";
+  }
+
+  std::int64_t savesAtMark_ = 0;
+};
+
+TEST_F(Takeover, OnlyEightToSixteenUnitsMayBeSent) {
+  OpenHome();
+  struct Case {
+    std::string text;
+    bool sendable;
+  } cases[] = {
+      {"1234567", false},
+      {"12345678", true},
+      {std::string(16, 'a'), true},
+      {std::string(17, 'a'), false},
+      {"ばらのおにわのひみつ", true},
+      {"🌷🌷🌷🌷", true},  // two units each
+      {"🌷🌷🌷🌷🌷🌷🌷🌷🌷", false},
+      {"", false},
+  };
+  Panel().OpenRegister();
+  Panel().OpenChangePassword();
+  for (const Case& c : cases) {
+    Panel().passwordInputField->SetText(c.text);
+    EXPECT_EQ(Panel().registerButton->Interactable(), c.sendable) << c.text;
+    Panel().oldPasswordInputField->SetText(c.text);
+    Panel().newPasswordInputField->SetText("12345678");
+    EXPECT_EQ(Panel().changePasswordButton->Interactable(), c.sendable) << c.text;
+    Panel().newPasswordInputField->SetText(c.text);
+    Panel().oldPasswordInputField->SetText("");
+    EXPECT_FALSE(Panel().changePasswordButton->Interactable()) << c.text;
+  }
+  EXPECT_EQ(Panel().passwordInputField->GetContentType(), engine::InputField::ContentType::Password);
+}
+
+TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
+  ServerProgram server;
+  ASSERT_FALSE(server.Base().empty());
+  Url::SetMain(server.Base());
+
+  UseDevice("old-device");
+  RegisterPlayer(server.Base());
+  std::string generateId = UserData::GenerateId();
+  std::string publicId = UserData::PublicId();
+  UserData::SetCoin(777);
+  UserData::SetStoryProgress(12);
+  OpenHome();
+  Panel().Open();
+  EXPECT_EQ(Panel().publicIdText->GetText(), publicId);
+  EXPECT_TRUE(Panel().registerModeButton->ActiveSelf());
+  Register(kPassword);
+  ASSERT_TRUE(FramesUntil([] { return Panel().registerCompleteDialog->IsOpened(); }));
+  std::string takeoverId = UserData::TakeoverId();
+  EXPECT_EQ(takeoverId.size(), 10u);
+  EXPECT_EQ(Panel().takeoverIdText->GetText(), takeoverId);
+  EXPECT_EQ(Panel().passwordText->GetText(), kPassword);
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+  EXPECT_FALSE(Panel().registerModeButton->ActiveSelf());
+  EXPECT_TRUE(Panel().changePasswordModeButton->ActiveSelf());
+  Seconds(1);
+  Panel().registerCompleteDialog->Close();
+  Seconds(1);
+  EXPECT_EQ(Panel().passwordText->GetText(), "") << "the password is not left on the screen";
+
+  UseDevice("new-device");
+  RegisterPlayer(server.Base());
+  UserData::SetCoin(5);
+  OpenHome();
+  engine::Ref<TakeoverPanel> panel = screens.takeover;
+  std::int64_t before = Commits();
+  Mark();
+  Load(takeoverId, kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  EXPECT_EQ(CommitsSince(before), 1) << "the save and the ids are stored together";
+  EXPECT_FALSE(Panel().noticeCloseButton->ActiveSelf());
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+  EXPECT_EQ(UserData::GenerateId(), generateId);
+  EXPECT_EQ(UserData::PublicId(), publicId);
+  EXPECT_EQ(UserData::Coin(), 777);
+  EXPECT_EQ(UserData::StoryProgress(), 12);
+  EXPECT_EQ(UserData::TakeoverId(), "");
+
+  Seconds(TakeoverPanel::kReloadDelay - 0.2);
+  EXPECT_TRUE(panel);
+  Seconds(1);
+  EXPECT_FALSE(panel) << "the home scene has started again";
+  EXPECT_EQ(engine::scenes::ActiveName(), "Home");
+  EXPECT_TRUE(log.At(engine::LogLevel::Error).empty()) << log.At(engine::LogLevel::Error).front();
+}
+
+TEST_F(Takeover, AWrongPasswordOrIdChangesNothing) {
+  ServerProgram server;
+  ASSERT_FALSE(server.Base().empty());
+  Url::SetMain(server.Base());
+  RegisterPlayer(server.Base());
+  OpenHome();
+  Register(kPassword);
+  ASSERT_TRUE(FramesUntil([] { return Panel().registerCompleteDialog->IsOpened(); }));
+  std::string takeoverId = UserData::TakeoverId();
+  std::string generateId = UserData::GenerateId();
+  Panel().registerCompleteDialog->Close();
+
+  for (auto [id, password] : {std::pair{takeoverId, std::string("wrong-password")},
+                              std::pair{std::string("ZZZZZZZZZZ"), std::string(kPassword)}}) {
+    Seconds(1);
+    std::int64_t before = Commits();
+    Mark();
+    Load(id, password);
+    ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoadFailed); })) << id;
+    EXPECT_EQ(CommitsSince(before), 0);
+    EXPECT_EQ(UserData::GenerateId(), generateId);
+    EXPECT_TRUE(Panel().loadDialog->IsOpened());
+    EXPECT_TRUE(Panel().noticeCloseButton->ActiveSelf());
+    Panel().noticeDialog->Close();
+  }
+  for (const std::string& line : log.At(engine::LogLevel::Error))
+    EXPECT_EQ(line.find(kPassword), std::string::npos);
+}
+
+TEST_F(Takeover, WithoutTheServerRegisteringAndChangingFailWithTheirNotices) {
+  Url::SetMain("http://127.0.0.1:1");
+  UserData::SetGenerateId("player-1");
+  OpenHome();
+  Register(kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kRegisterFailed); }));
+  EXPECT_EQ(UserData::TakeoverId(), "");
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+  EXPECT_TRUE(log.Mentions("TakeoverPanel.ClickRegister : Failed"));
+  Panel().noticeDialog->Close();
+  Panel().registerDialog->Close();
+  Seconds(1);
+
+  UserData::SetTakeoverId("K7Q2M9XW4P");
+  Panel().OpenChangePassword();
+  EXPECT_EQ(Panel().takeoverIdCheckText->GetText(), "K7Q2M9XW4P");
+  Panel().oldPasswordInputField->SetText(kPassword);
+  Panel().newPasswordInputField->SetText("tulip-garden");
+  Panel().ClickChangePassword();
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kChangeFailed); }));
+  EXPECT_TRUE(Panel().changePasswordDialog->IsOpened());
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+}
+
+TEST_F(Takeover, AnAccountTheServerHandedOverIsStoredWhenThePlayerHasLeft) {
+  FakeServer server;
+  Url::SetMain(server.Base());
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(account);
+  server.Answer("/Android/Takeover/Load",
+                {.body = std::string(bytes.begin(), bytes.end()), .delay = milliseconds(300)});
+  UserData::SetGenerateId("player-1");
+  UserData::SetCoin(40);
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  Frames(1);
+  engine::scenes::LoadNow("Elsewhere");
+  ASSERT_TRUE(FramesUntil([] { return UserData::GenerateId() == "moved-id"; }));
+  EXPECT_EQ(UserData::PublicId(), "MOVED00001");
+  EXPECT_EQ(UserData::Coin(), 40) << "an account without a save keeps this device's";
+  ASSERT_TRUE(FramesUntil([&] {
+    for (const auto& hit : server.Hits())
+      if (hit.path == "/Android/User/FinishRestore")
+        return testserver::FormOf(hit.body).front().second == "moved-id";
+    return false;
+  }));
+  EXPECT_TRUE(FramesUntil([] { return !LoadingEffect::IsLoading(); }));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The puzzle scene's windows as scene data builds them: drawn in both languages, and every button
+// tapped through to what it is wired to.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/user/user_data.h"
+#include "engine/audio/audio.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/raster.h"
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "engine/sprite.h"
+#include "frame/asset_folder.h"
+#include "frame/localization.h"
+#include "frame/scene_transition.h"
+#include "frame/sound_manager.h"
+#include "game/clear_dialog.h"
+#include "game/continue_dialog.h"
+#include "game/failed_dialog.h"
+#include "game/pause_dialog.h"
+#include "game/start_effect_dialog.h"
+#include "game/tutorial_dialog.h"
+#include "game/tutorial_manager.h"
+#include "scenes/game/game_screens.h"
+#include "scenes/kit/kit.h"
+#include "support/frames.h"
+#include "support/test_env.h"
+
+namespace {
+
+using engine::Node;
+
+struct Screens {
+  ClearDialog* clear = nullptr;
+  ContinueDialog* offer = nullptr;
+  FailedDialog* failed = nullptr;
+  PauseDialog* pause = nullptr;
+  Orbelle::Game::StartEffectDialog* start = nullptr;
+  Orbelle::Game::TutorialDialog* help = nullptr;
+  Orbelle::Game::TutorialManager* tutorial = nullptr;
+  Node* counters[3] = {};
+};
+Screens screens;
+
+void Build(engine::Scene& scene) {
+  kit::Shell shell = kit::MakeShell(scene);
+  kit::Image(shell.safe, "board", {.sprite = "bg_board"}).node().rect().Stretch();
+  for (int i = 0; i < 3; ++i)
+    screens.counters[i] = &kit::Group(shell.safe, "counter", {-120.0f + 120 * i, -70}, {80, 80}, kit::kTop);
+  screens.tutorial = &scenes::game::AddTutorial(shell.safe, shell.popups);
+  screens.start = &scenes::game::AddStartEffect(shell.popups);
+  screens.clear = &scenes::game::AddClearDialog(shell.popups);
+  screens.offer = &scenes::game::AddContinueDialog(shell.popups);
+  screens.failed = &scenes::game::AddFailedDialog(shell.popups);
+  screens.pause = &scenes::game::AddPauseDialog(shell.popups);
+  screens.help = &scenes::game::AddHelpPages(shell.popups);
+}
+
+class GameDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::SetAssetFolder(testenv::AssetsDir());
+    engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
+    engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
+    engine::scenes::Register("GameDialogs", Build);
+    Load();
+  }
+  static void Load() {
+    screens = {};
+    engine::scenes::LoadNow("GameDialogs");
+    Frames(1);
+    engine::Detach(SceneTransition::FadeOut());
+    Frames(30);
+  }
+  void TearDown() override { engine::scenes::Shutdown(); }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::runtime::Frame(1.0 / 60);
+  }
+  static engine::Vec2 ScreenCentre(Node& node) {
+    auto* canvas = node.GetInParent<engine::Canvas>();
+    return canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint(node.rect().LocalRect().Center()));
+  }
+  // Taps the node by its name below the scene, or below a part of it; fails when no tap reaches it.
+  static void Tap(const char* name, Node* under = nullptr) {
+    Node* node = (under ? *under : engine::scenes::Active()->root()).FindDeep(name);
+    ASSERT_NE(node, nullptr) << name;
+    engine::Vec2 at = ScreenCentre(*node);
+    ASSERT_TRUE(engine::input::Reaches(at, *node)) << name << " is covered";
+    TapAt(at);
+  }
+  static void TapAt(engine::Vec2 at) {
+    engine::input::PointerDown(at);
+    Frames(1);
+    engine::input::PointerUp(at);
+    Frames(1);
+  }
+  static void Save(const std::string& name) {
+    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
+    std::vector<std::uint8_t> rgba;
+    const auto& list = engine::render::Last();
+    engine::raster::Draw(list, rgba);
+    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
+  }
+};
+
+TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
+  for (int language : {0, 1}) {
+    UserData::SetLanguage(language);
+    Localization::Initialize(language);
+    Load();
+    std::string lang = language ? "-en" : "-ja";
+    auto init = testenv::Start(screens.start->Initialize());
+    Frames(2);
+    auto show =
+        testenv::Start(screens.start->Show({{Orbelle::Game::ClearCondition::Bear, screens.counters[0]},
+                                            {Orbelle::Game::ClearCondition::Gold, screens.counters[1]},
+                                            {Orbelle::Game::ClearCondition::Suitcase, screens.counters[2]}}));
+    Frames(20);
+    Save("game-start-banner" + lang);
+    Frames(42);
+    Save("game-start-flight" + lang);
+    testenv::FramesUntil([&] { return show->done; });
+
+    UserData::SetDeposit(250);
+    screens.clear->Open(9999, true, nullptr);
+    Frames(18);
+    Save("game-clear-effect" + lang);
+    Frames(50);
+    Save("game-clear-card" + lang);
+    Frames(90);
+    Save("game-clear" + lang);
+    screens.clear->Close();
+    Frames(30);
+
+    screens.offer->Open(true, 0, 90, nullptr, nullptr);
+    Frames(200);
+    Save("game-continue" + lang);
+    screens.offer->TimeOver();
+    Frames(30);
+    screens.failed->OpenImpossible(nullptr);
+    Frames(40);
+    Save("game-impossible" + lang);
+    Tap("okButton");
+    Frames(40);
+    Save("game-failed" + lang);
+    screens.failed->failedDialog->Close();
+    Frames(30);
+
+    screens.pause->Open();
+    Frames(40);
+    Save("game-pause" + lang);
+    screens.pause->GameEndButton();
+    Frames(40);
+    Save("game-quit" + lang);
+    screens.pause->lifeLosCheckDialog->Close();
+    screens.pause->pauseDialog->Close();
+    Frames(30);
+
+    for (int stage : {3, 12, 14, 21, 28, 50, 61}) {
+      screens.help->Open(stage);
+      Frames(40);
+      Save("game-help" + std::to_string(stage) + lang);
+      screens.help->dialog->Close();
+      Frames(30);
+    }
+  }
+}
+
+TEST_F(GameDialogs, EveryButtonReachesWhatItIsWiredTo) {
+  SoundManager::Mute::SetBgm(false);
+  int quits = 0;
+  screens.pause->Initialize([&] { ++quits; });
+  screens.pause->Open();
+  Frames(40);
+  Tap("bgmButton");
+  EXPECT_TRUE(SoundManager::Mute::Bgm());
+  EXPECT_TRUE(screens.pause->bgmOffObject->ActiveInHierarchy());
+  Tap("bgmButton");
+  Tap("quitButton");
+  Frames(40);
+  Tap("yesButton");
+  EXPECT_EQ(quits, 1);
+  screens.pause->lifeLosCheckDialog->Close();
+  Frames(30);
+  Tap("resumeButton");
+  Frames(30);
+  EXPECT_FALSE(screens.pause->pauseDialog->IsOpened());
+
+  screens.help->Open(12);
+  Frames(40);
+  Tap("rightButton");
+  Tap("rightButton");
+  EXPECT_EQ(screens.help->Page(), 2);
+  Tap("leftButton");
+  EXPECT_EQ(screens.help->Page(), 1);
+  Tap("closeButton", &screens.help->node());
+  Frames(30);
+
+  int pays = 0;
+  screens.offer->Open(
+      true, 1, 90,
+      [&]() -> engine::Task<bool> {
+        ++pays;
+        co_return true;
+      },
+      nullptr);
+  Frames(40);
+  Tap("shuffleButton");
+  EXPECT_EQ(pays, 1);
+  Frames(30);
+
+  int home = 0;
+  screens.failed->OpenImpossible([&] { ++home; });
+  Frames(40);
+  Tap("okButton");
+  Frames(40);
+  Tap("homeButton");
+  EXPECT_EQ(home, 1);
+  screens.failed->failedDialog->Close();
+  Frames(30);
+
+  UserData::SetDeposit(0);
+  screens.clear->Open(9999, true, [&] { ++home; });
+  testenv::FramesUntil([] { return screens.clear->IsShown(); });
+  Tap("nextButton");
+  EXPECT_EQ(home, 2);
+}
+
+TEST_F(GameDialogs, ATapStepTakesATapAnywhereAndTheMessageSitsWhereTheStepSays) {
+  std::vector<int> steps;
+  ASSERT_TRUE(screens.tutorial->Initialize(3, [&](const Orbelle::Game::TutorialPhase* phase, bool) {
+    steps.push_back(phase ? phase->phaseId : 0);
+  }));
+  Frames(5);
+  TapAt({360, 640});  // the catcher lies over the filter
+  EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+  EXPECT_GT(screens.tutorial->messageDialog->window->rect().AnchoredPosition().y, 500)
+      << "the goal step's message sits over the goal bar";
+}
+
+}  // namespace
