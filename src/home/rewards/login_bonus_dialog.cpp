@@ -137,9 +137,12 @@ void LoginBonusDialog::TapMovieButton() {
   if (!videoCheckDialog) return;
   engine::Ref<LoginBonusDialog> self(this);
   // The reward path leaves a plain reception's guard alone.
-  videoCheckDialog->VideoShowCheck(nullptr, [self] {
-    if (LoginBonusDialog* bonus = self.get()) bonus->GetReward();
-  }, nullptr, true);
+  videoCheckDialog->VideoShowCheck(
+      nullptr,
+      [self] {
+        if (LoginBonusDialog* bonus = self.get()) bonus->GetReward();
+      },
+      nullptr, true);
 }
 
 void LoginBonusDialog::CloseAll() {

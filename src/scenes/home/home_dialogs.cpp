@@ -54,25 +54,38 @@ Dialog& RewardNotice(Node& popups, const char* name, const char* title, const ch
 
 // The question before the video: today's coins, and twice as many after it.
 VideoCheckDialog& AddVideoCheckDialog(Node& popups) {
-  kit::Popup popup = kit::MakePopup(popups, "videoCheckDialog", {.title = "bonus_video", .size = {600, 560},
-                                                                 .close = false});
+  kit::Popup popup = kit::MakePopup(popups, "videoCheckDialog",
+                                    {.title = "bonus_video", .size = {600, 560}, .close = false});
   auto& check = popup.root.Add<VideoCheckDialog>();
   check.checkDialog = &popup.dialog;
   auto amount = [&popup](const char* name, float x, const char* sprite) {
-    kit::Image(popup.window, std::string(name) + "Coin", {.sprite = sprite, .at = {x, 80}, .size = {110, 110},
-                                                         .preserveAspect = true});
-    return &kit::Label(popup.window, name, {.text = "×0", .at = {x, -10}, .size = {180, 56},
-                                            .fontSize = theme::kHeading, .weight = engine::Text::Weight::ExtraBold});
+    kit::Image(popup.window, std::string(name) + "Coin",
+               {.sprite = sprite, .at = {x, 80}, .size = {110, 110}, .preserveAspect = true});
+    return &kit::Label(popup.window, name,
+                       {.text = "×0",
+                        .at = {x, -10},
+                        .size = {180, 56},
+                        .fontSize = theme::kHeading,
+                        .weight = engine::Text::Weight::ExtraBold});
   };
   check.defaultBonusNumText = amount("defaultBonusNumText", -140, "icon_coin");
-  kit::Label(popup.window, "arrow", {.text = "▶", .at = {0, 60}, .size = {60, 60}, .fontSize = theme::kTitle,
-                                     .color = theme::kPink});
+  kit::Label(
+      popup.window, "arrow",
+      {.text = "▶", .at = {0, 60}, .size = {60, 60}, .fontSize = theme::kTitle, .color = theme::kPink});
   check.doubleBonusNumText = amount("doubleBonusNumText", 140, "image_coin_3");
-  kit::Button(popup.window, "cancelButton", {.label = "cancel", .style = kit::ButtonStyle::Secondary,
-                                             .at = {-134, 90}, .size = {240, 92}, .anchor = kit::kBottom})
+  kit::Button(popup.window, "cancelButton",
+              {.label = "cancel",
+               .style = kit::ButtonStyle::Secondary,
+               .at = {-134, 90},
+               .size = {240, 92},
+               .anchor = kit::kBottom})
       .onClick.Add(check, &VideoCheckDialog::TapCancel);
-  kit::Button(popup.window, "videoButton", {.label = "watch_video", .style = kit::ButtonStyle::Pink, .at = {134, 90},
-                                            .size = {260, 96}, .anchor = kit::kBottom})
+  kit::Button(popup.window, "videoButton",
+              {.label = "watch_video",
+               .style = kit::ButtonStyle::Pink,
+               .at = {134, 90},
+               .size = {260, 96},
+               .anchor = kit::kBottom})
       .onClick.Add(check, &VideoCheckDialog::TapVideoShowButton);
   return check;
 }
