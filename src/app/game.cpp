@@ -17,8 +17,10 @@
 #include "platform/network.h"
 #include "platform/preference_store.h"
 #include "platform/settings.h"
+#include "puzzle/developer_stage_list.h"
 #include "scenes/scenes.h"
 #include "server/network/url.h"
+#include "tools/developer_mode.h"
 
 namespace app {
 namespace {
@@ -67,6 +69,10 @@ bool Game::Start(const Options& options, std::string& error) {
                     options.screenHeight);
 
   platform::device::SetDataFolder(options.dataDir);
+  // The developer files lie with the player's data.
+  Orbelle::Game::Data::SetFilePath(options.dataDir);
+  Orbelle::Tool::DeveloperMode::SetDebug(options.debug);
+  Orbelle::Tool::DeveloperMode::SetStartScene(options.scene);
   frame::SetAssetFolder(options.assetsDir);
   if (!platform::OpenPrefs(options.dataDir))
     engine::log::Error("The preference store has no file; nothing will be kept");
@@ -88,6 +94,8 @@ bool Game::Start(const Options& options, std::string& error) {
   engine::frame::AddSystem(engine::frame::Phase::Input, [] { platform::http::Poll(); });
   started_ = engine::scenes::LoadNow(scenes::kBootScene);
   if (!started_) error = "the boot scene could not be built";
+  // The stage tools open in place of the game once the boot scene stands.
+  if (started_ && !options.scene.empty()) engine::scenes::Load(options.scene);
   return started_;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/image.h"
 #include "engine/scene.h"
 #include "scenes/scenes.h"
+#include "scenes/tools/tool_scenes.h"
 
 namespace scenes {
 namespace {
@@ -27,6 +28,9 @@ void BuildBoot(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterAll() { engine::scenes::Register(kBootScene, BuildBoot); }
+void RegisterAll() {
+  engine::scenes::Register(kBootScene, BuildBoot);
+  tools::Register();
+}
 
 }  // namespace scenes
