@@ -92,7 +92,7 @@ CountWindow MakeCountWindow(Node& parent, std::string name, std::string title) {
       kit::Input(popup.window, "autoTestCountInputField",
                  {.at = {0, -220}, .size = {300, 76}, .anchor = kit::kTop, .numeric = true});
   engine::Button& start =
-      kit::Button(popup.window, "startButton", {.text = "開始", .at = {0, 80}, .anchor = kit::kBottom});
+      kit::Button(popup.window, "startTestButton", {.text = "開始", .at = {0, 80}, .anchor = kit::kBottom});
   return {popup, count, start};
 }
 
