@@ -78,6 +78,7 @@ class ToolTest : public ::testing::Test {
   }
   void TearDown() override { engine::scenes::Shutdown(); }
 
+ public:
   static std::string StageFile() { return testenv::DataDir() + "/StageData.txt"; }
   static void WriteStages(const std::vector<std::string>& lines) {
     std::string text;

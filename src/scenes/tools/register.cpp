@@ -6,6 +6,7 @@ namespace scenes::tools {
 void Register() {
   engine::scenes::Register(kStageSelectScene, BuildStageSelect);
   engine::scenes::Register(kBuilderScene, BuildBuilder);
+  engine::scenes::Register(kTestPlayScene, BuildTestPlay);
 }
 
 }  // namespace scenes::tools

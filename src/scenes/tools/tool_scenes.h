@@ -3,7 +3,11 @@
 #pragma once
 
 namespace engine {
+class Node;
 class Scene;
+}  // namespace engine
+namespace Orbelle::Game {
+class ResultPanel;
 }
 
 namespace scenes::tools {
@@ -14,7 +18,11 @@ inline constexpr const char* kTestPlayScene = "TestPlay";
 
 void BuildStageSelect(engine::Scene& scene);
 void BuildBuilder(engine::Scene& scene);
+void BuildTestPlay(engine::Scene& scene);
 // The stage tools' scenes, by name.
 void Register();
+
+// The play statistics panel's windows, in a screen's popup layer; the screen wires it to its board.
+Orbelle::Game::ResultPanel& AddPlayStatisticsPanel(engine::Node& popups);
 
 }  // namespace scenes::tools
