@@ -123,6 +123,7 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   server.set_keep_alive_max_count(1);
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
 
   WebAnalytics sender("http://127.0.0.1:" + std::to_string(port) + "/collect", "UA-000000000-00", "cid-1");
   sender.LogScreen("Home");
