@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ad_fixture.h"
+#include "ads/video_check_dialog.h"
+#include "data/user/user_data.h"
+#include "engine/text.h"
+#include "frame/dialog.h"
+#include "frame/loading_effect.h"
+#include "scenes/kit/kit.h"
 
 namespace {
 
@@ -138,6 +144,75 @@ TEST_F(Video, ASimulatedVideoClosesBeforeItRewards) {
   Request(calls);
   ASSERT_TRUE(FramesUntil([&] { return calls.trail.size() >= 2; }));
   EXPECT_EQ(calls.trail, (std::vector<std::string>{"close", "reward"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace adtest;
+
+class VideoCheck : public Players {
+ protected:
+  void BuildDialog() {
+    Build(DefaultTable(), true);
+    engine::Node& parent = engine::scenes::Active()->root();
+    auto popup = kit::MakePopup(parent, "videoCheckDialog");
+    check = &popup.root.Add<VideoCheckDialog>();
+    check->checkDialog = &popup.dialog;
+    check->defaultBonusNumText = &kit::Label(popup.window, "defaultBonusNumText");
+    check->doubleBonusNumText = &kit::Label(popup.window, "doubleBonusNumText");
+    Frame();
+  }
+  void Settle() { Frames(40); }
+  VideoCheckDialog* check = nullptr;
+};
+
+TEST_F(VideoCheck, WithoutARewardNothingOpens) {
+  BuildDialog();
+  check->VideoShowCheck(nullptr, nullptr, nullptr, true);
+  Settle();
+  EXPECT_FALSE(check->checkDialog->IsOpened());
+}
+
+TEST_F(VideoCheck, TheLoginBonusShowsTodaysCoinsAndTwiceAsMany) {
+  BuildDialog();
+  UserData::SetTotalLogin(3);  // the third day of the cycle gives 15 coins
+  check->VideoShowCheck(nullptr, [] {}, nullptr, true);
+  Settle();
+  EXPECT_TRUE(check->checkDialog->IsOpened());
+  EXPECT_EQ(check->defaultBonusNumText->GetText(), "×15");
+  EXPECT_EQ(check->doubleBonusNumText->GetText(), "×30");
+  UserData::SetTotalLogin(8);  // the cycle starts again
+  EXPECT_EQ(VideoCheckDialog::TodaysBonusCoins(), 5);
+}
+
+TEST_F(VideoCheck, AWatchedVideoGrantsTheRewardAndClosesTheQuestion) {
+  BuildDialog();
+  video->Initialize();
+  Calls calls;
+  check->VideoShowCheck(calls.Note("close"), calls.Note("reward"), calls.Note("failed"), false);
+  Settle();
+  check->TapVideoShowButton();
+  EXPECT_TRUE(LoadingEffect::IsLoading());
+  ASSERT_TRUE(FramesUntil([&] { return calls.trail.size() >= 2; }));
+  Settle();
+  EXPECT_EQ(calls.trail, (std::vector<std::string>{"close", "reward"}));
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+  EXPECT_FALSE(check->checkDialog->IsOpened());
+}
+
+TEST_F(VideoCheck, AFailedVideoLeavesTheQuestionOpen) {
+  BuildDialog();
+  Calls calls;
+  check->VideoShowCheck(calls.Note("close"), calls.Note("reward"), calls.Note("failed"), false);
+  Settle();
+  platform::network::SetOffline(true);
+  check->TapVideoShowButton();
+  Settle();
+  EXPECT_EQ(calls.trail, (std::vector<std::string>{"close", "failed"}));
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+  EXPECT_TRUE(check->checkDialog->IsOpened());
 }
 
 }  // namespace
