@@ -13,6 +13,19 @@ namespace {
 constexpr int kAdOrder = 970;
 constexpr engine::Color kVideoBack = engine::Color::Hex(0x1d1512);
 
+// The game's name on the logo's ribbon, as the boot screen writes it.
+void Name(engine::Node& parent, engine::Vec2 at, float fontSize) {
+  kit::Label(parent, "name",
+             {.key = "kit_title",
+              .at = at,
+              .size = {fontSize * 6, fontSize * 1.4f},
+              .fontSize = fontSize,
+              .weight = engine::Text::Weight::ExtraBold,
+              .color = kit::theme::kWhite,
+              .outline = kit::theme::kPinkDark,
+              .outlineWidth = 2});
+}
+
 // The card: the game's own art, its name and line, the ad mark and the close button.
 engine::Node& Card(engine::Node& parent, AdScreen& screen) {
   engine::Node& card = kit::Fill(parent, "interstitial");
@@ -26,6 +39,7 @@ engine::Node& Card(engine::Node& parent, AdScreen& screen) {
              {.sprite = "bg_03", .at = {0, 120}, .size = {560, 560}, .preserveAspect = true});
   kit::Image(panel.node(), "logo",
              {.sprite = "logo", .at = {0, -260}, .size = {420, 220}, .preserveAspect = true});
+  Name(panel.node(), {0, -313}, 37);
   kit::Label(panel.node(), "line", {.key = "ad_card", .at = {0, -400}, .size = {540, 80}, .wrap = true});
   kit::Label(panel.node(), "mark",
              {.key = "ad_mark",
@@ -48,6 +62,7 @@ engine::Node& Sheet(engine::Node& parent, AdScreen& screen) {
   kit::Image(sheet, "picture",
              {.sprite = "image_package_1", .at = {0, 140}, .size = {520, 520}, .preserveAspect = true});
   kit::Image(sheet, "logo", {.sprite = "logo", .at = {0, -240}, .size = {380, 200}, .preserveAspect = true});
+  Name(sheet, {0, -288}, 33);
   engine::Image& track =
       kit::Image(sheet, "track",
                  {.at = {0, 60}, .size = {640, 14}, .anchor = kit::kBottom, .color = kit::theme::kBrown});
