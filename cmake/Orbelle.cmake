@@ -28,7 +28,7 @@ function(orbelle_tests folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE orbelle_test_support ${ARG_DEPS})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ORBELLE_ASSETS=${PROJECT_BINARY_DIR}/assets")
+    PROPERTIES ENVIRONMENT "ORBELLE_ASSETS=${PROJECT_BINARY_DIR}/assets" LABELS ${folder})
 endfunction()
 
 # orbelle_stage_layouts(TARGET INPUT FUNCTION)

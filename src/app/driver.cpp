@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/text.h"
+#include "platform/ad_network.h"
 #include "platform/http.h"
 #include "platform/open_url.h"
 #include "platform/preference_store.h"
@@ -82,9 +83,9 @@ Driver::Driver(Options options) {
 Driver::~Driver() { engine::log::RemoveListener(logListener_); }
 
 void Driver::Frame() {
-  // While a request is out, frames keep real time, so that answers arrive after as many frames as
-  // they would on a device.
-  if (platform::http::InFlight() > 0) {
+  // While a request or an ad load is out, frames keep real time, so that answers arrive after as
+  // many frames as they would on a device.
+  if (platform::http::InFlight() > 0 || platform::ads::InFlight() > 0) {
     auto next = lastFrame_ + std::chrono::nanoseconds(16'666'667);
     std::this_thread::sleep_until(next);
   }

@@ -20,7 +20,7 @@
 #include "puzzle/developer_stage_list.h"
 #include "scenes/scenes.h"
 #include "server/network/url.h"
-#include "tools/developer_mode.h"
+#include "startup/main_manager.h"
 
 namespace app {
 namespace {
@@ -71,8 +71,6 @@ bool Game::Start(const Options& options, std::string& error) {
   platform::device::SetDataFolder(options.dataDir);
   // The developer files lie with the player's data.
   Orbelle::Game::Data::SetFilePath(options.dataDir);
-  Orbelle::Tool::DeveloperMode::SetDebug(options.debug);
-  Orbelle::Tool::DeveloperMode::SetStartScene(options.scene);
   frame::SetAssetFolder(options.assetsDir);
   if (!platform::OpenPrefs(options.dataDir))
     engine::log::Error("The preference store has no file; nothing will be kept");
@@ -89,13 +87,13 @@ bool Game::Start(const Options& options, std::string& error) {
     engine::log::Warning("No sprite atlases were found in {}/atlases", options.assetsDir);
   engine::audio::LoadFolder(options.assetsDir + "/sounds");
 
+  MainManager::SetSettings({.firstScene = options.scene, .debug = options.debug});
   scenes::RegisterAll();
   engine::runtime::Init();
   engine::frame::AddSystem(engine::frame::Phase::Input, [] { platform::http::Poll(); });
   started_ = engine::scenes::LoadNow(scenes::kBootScene);
   if (!started_) error = "the boot scene could not be built";
-  // The stage tools open in place of the game once the boot scene stands.
-  if (started_ && !options.scene.empty()) engine::scenes::Load(options.scene);
+
   return started_;
 }
 

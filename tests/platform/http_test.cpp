@@ -58,6 +58,8 @@ class LoopbackServer {
     server_->set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // Stopping a server that has not begun to listen would leave it listening for ever.
+    while (!server_->is_running()) std::this_thread::sleep_for(1ms);
   }
   ~LoopbackServer() {
     released = true;

@@ -1,0 +1,88 @@
+#include "analytics/install_referrer.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "platform/install_referrer_service.h"
+#include "platform/uuid.h"
+
+namespace Trevik::InstallReferrer {
+namespace {
+
+constexpr std::size_t kFields = 3;
+
+std::chrono::system_clock::time_point SecondsSince1970(std::string_view text) {
+  double seconds = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size()) seconds = 0;
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::duration<double>(seconds)));
+}
+
+}  // namespace
+
+engine::Task<std::string> InstallReferrerReceiver::GetInstallReferrer(float limit) {
+  std::string name = "InstallReferrerReceiver_" + platform::Uuid::NewV4().ToString();
+  engine::Node& node = engine::scenes::Persistent().AddChild(name);
+  engine::Ref<InstallReferrerReceiver> receiver(&node.Add<InstallReferrerReceiver>());
+  engine::Ref<engine::Node> object(&node);
+  try {
+    platform::install_referrer::GetReferrer([receiver](const std::string& text) {
+      if (receiver) receiver->OnReceive(text);
+    });
+  } catch (const std::exception& e) {
+    // Only the time limit can end the wait now.
+    engine::log::Info("InstallReferrerReceiver.GetInstallReferrer : {}", e.what());
+  }
+  auto start = engine::clock::Now();
+  while (true) {
+    if (receiver && receiver->isReceived) {
+      std::string message = receiver->message;
+      object->Destroy();
+      co_return message;
+    }
+    co_await engine::NextFrame();
+    if (limit > 0 && engine::clock::Now() - start > std::chrono::duration<float>(limit)) {
+      if (object) object->Destroy();
+      throw std::runtime_error(kTimeOutMessage);
+    }
+  }
+}
+
+Referrer InstallReferrerManager::Parse(const std::string& text) {
+  if (text.empty()) {
+    auto earliest = engine::clock::FromTicks(0);
+    return Referrer{std::nullopt, earliest, earliest};
+  }
+  std::vector<std::string_view> fields;
+  std::string_view rest = text;
+  while (true) {
+    auto comma = rest.find(',');
+    fields.push_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  if (fields.size() < kFields)
+    throw std::runtime_error("The install referrer's answer has fewer than three fields");
+  return Referrer{std::string(fields[0]), SecondsSince1970(fields[1]), SecondsSince1970(fields[2])};
+}
+
+engine::Task<Referrer> InstallReferrerManager::GetInstallReferrer(float limit) const {
+  std::string text = co_await InstallReferrerReceiver::GetInstallReferrer(limit);
+  engine::log::Info("referrerData:{}", text);
+  co_return Parse(text);
+}
+
+engine::Task<> InstallReferrerManager::InsertInstallReferrer(
+    std::string generate_id, std::string referrer, std::chrono::system_clock::time_point click_datetime,
+    std::chrono::system_clock::time_point install_begin_datetime) const {
+  co_await installReferrerController_.InsertInstallReferrerHistory(generate_id, referrer, click_datetime,
+                                                                   install_begin_datetime);
+}
+
+}  // namespace Trevik::InstallReferrer

@@ -1,0 +1,108 @@
+#include "analytics/web_analytics.h"
+
+#include "engine/format.h"
+#include "engine/screen.h"
+#include "platform/analytics_service.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/preference_store.h"
+#include "platform/settings.h"
+#include "platform/uuid.h"
+
+namespace Orbelle::Analytics {
+namespace {
+
+constexpr const char* kProtocolVersion = "1";
+constexpr const char* kQueueTime = "2500";
+constexpr const char* kProductName = "Orbelle";
+// The store's name as the hit carries it; the form encodes its blank as %20.
+constexpr const char* kStoreAffiliation = "Google Store";
+constexpr auto kHitTimeout = std::chrono::seconds(10);
+
+}  // namespace
+
+WebAnalytics::Hit WebAnalytics::Common(std::string_view type) const {
+  return {{"v", kProtocolVersion},
+          {"ul", platform::device::LanguageName()},
+          {"t", std::string(type)},
+          {"sr", engine::Format("{0}x{1}", {std::int64_t{engine::screen::Width()},
+                                            std::int64_t{engine::screen::Height()}})},
+          {"an", kProductName},
+          {"tid", trackingId_},
+          {"aid", platform::settings::Text("app_id")},
+          {"cid", clientId_},
+          {"av", platform::device::AppVersion()}};
+}
+
+WebAnalytics::Hit WebAnalytics::ScreenHit(std::string_view screenName) const {
+  Hit hit = Common("screenview");
+  hit.emplace_back("qt", kQueueTime);
+  hit.emplace_back("cd", std::string(screenName));
+  return hit;
+}
+
+WebAnalytics::Hit WebAnalytics::PurchaseHit(int productIndex, std::string_view productId,
+                                            std::string_view itemName, std::string_view sku,
+                                            std::string_view price, std::string_view itemNum,
+                                            std::string_view transactionId, std::string_view cu) const {
+  (void)productId;  // the product is named by its sku
+  std::string p = engine::Format("pr{0}", {std::int64_t{productIndex}});
+  Hit hit = Common("transaction");
+  hit.emplace_back(p + "id", std::string(sku));
+  hit.emplace_back(p + "nm", std::string(itemName));
+  hit.emplace_back(p + "pr", std::string(price));
+  hit.emplace_back(p + "qt", std::string(itemNum));
+  hit.emplace_back("ta", kStoreAffiliation);
+  hit.emplace_back("ti", std::string(transactionId));
+  hit.emplace_back("tr", std::string(price));
+  hit.emplace_back("qt", kQueueTime);
+  if (!cu.empty()) hit.emplace_back("cu", std::string(cu));
+  return hit;
+}
+
+void WebAnalytics::LogScreen(std::string_view screenName) const { Send(ScreenHit(screenName)); }
+
+void WebAnalytics::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
+                               std::string_view sku, std::string_view price, std::string_view itemNum,
+                               std::string_view transactionId, std::string_view cu) const {
+  Send(PurchaseHit(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu));
+}
+
+void WebAnalytics::Send(Hit hit) const {
+  if (url_.empty()) return;
+  platform::http::Request request{.url = url_, .timeout = kHitTimeout};
+  for (auto& [name, value] : hit) request.form.push_back({std::move(name), std::move(value)});
+  // Sent and forgotten: a hit that can't be sent is lost.
+  platform::http::Post(std::move(request), [](const platform::http::Response&) {});
+}
+
+std::string WebAnalyticsManager::ClientId() {
+  auto& prefs = platform::Prefs();
+  std::string id = prefs.GetString(ClientIdKey);
+  if (!id.empty()) return id;
+  id = platform::Uuid::NewV4().ToString();
+  prefs.SetString(ClientIdKey, id);
+  prefs.Save();
+  return id;
+}
+
+const WebAnalytics& WebAnalyticsManager::Sender() {
+  static const WebAnalytics sender(platform::settings::Text("analytics.endpoint"),
+                                   platform::settings::Text("analytics.tracking_id"), ClientId());
+  return sender;
+}
+
+void WebAnalyticsManager::LogScreen(std::string_view screenName) { Sender().LogScreen(screenName); }
+
+void WebAnalyticsManager::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
+                                      std::string_view sku, std::string_view price, std::string_view itemNum,
+                                      std::string_view transactionId, std::string_view cu) {
+  Sender().LogPurchase(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu);
+}
+
+void AttributionManager::Purchase(double price, std::string_view transactionId, std::string_view currency) {
+  platform::attribution::TrackRevenue(platform::settings::Text("analytics.attribution_event_token"), price,
+                                      currency, transactionId);
+}
+
+}  // namespace Orbelle::Analytics

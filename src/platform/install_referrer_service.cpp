@@ -1,0 +1,22 @@
+#include "platform/install_referrer_service.h"
+
+#include "engine/task.h"
+
+namespace platform::install_referrer {
+namespace {
+
+std::optional<std::string>& Answer() {
+  static std::optional<std::string> answer = std::string();
+  return answer;
+}
+
+}  // namespace
+
+void GetReferrer(std::function<void(const std::string&)> receive) {
+  if (!Answer() || !receive) return;
+  engine::PostToMain([receive = std::move(receive), text = *Answer()] { receive(text); });
+}
+
+void SetAnswer(std::optional<std::string> answer) { Answer() = std::move(answer); }
+
+}  // namespace platform::install_referrer

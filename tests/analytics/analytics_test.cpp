@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "analytics/continuous_measurement.h"
+#include "analytics/install_referrer.h"
+#include "analytics/web_analytics.h"
+#include "engine/clock.h"
+#include "engine/frame.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/install_referrer_service.h"
+#include "platform/preference_store.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Orbelle::Analytics::ContinuousMeasurement;
+using Orbelle::Analytics::WebAnalytics;
+using Orbelle::Analytics::WebAnalyticsManager;
+using Trevik::InstallReferrer::InstallReferrerManager;
+
+class LogCount {
+ public:
+  explicit LogCount(std::string line) : line_(std::move(line)) {
+    id_ = engine::log::AddListener([this](engine::LogLevel, std::string_view text) {
+      std::lock_guard lock(mutex_);
+      if (text == line_) ++count_;
+    });
+  }
+  ~LogCount() { engine::log::RemoveListener(id_); }
+  int operator()() const {
+    std::lock_guard lock(mutex_);
+    return count_;
+  }
+
+ private:
+  std::string line_;
+  mutable std::mutex mutex_;
+  int count_ = 0;
+  int id_ = 0;
+};
+
+TEST(Retention, TheEventComesOnceOnARunInsideTheWindow) {
+  LogCount events("Analytics: event Login_8_24");
+  auto measure = [] { ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt).Measure(); };
+  struct Step {
+    std::chrono::seconds at;
+    int events;
+  } steps[] = {{0s, 0}, {7h + 59min, 0}, {8h, 1}, {9h, 1}, {20h, 1}};
+  for (const auto& step : steps) {
+    engine::clock::SetOffset(step.at);
+    measure();
+    EXPECT_EQ(events(), step.events) << step.at.count();
+  }
+  EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 1);
+  EXPECT_FALSE(platform::Prefs().GetString("Login_8_24.FirstTime").empty());
+}
+
+TEST(Retention, ARunAfterTheWindowNeverLogsAndTheMeasurementStaysOpen) {
+  LogCount events("Analytics: event Login_8_24");
+  ContinuousMeasurement measurement = ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt);
+  measurement.Measure();
+  engine::clock::SetOffset(33h);
+  measurement.Measure();
+  engine::clock::SetOffset(100h);
+  measurement.Measure();
+  EXPECT_EQ(events(), 0);
+  EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 0);
+}
+
+TEST(Retention, AFirstTimeThatCannotBeReadFailsTheMeasurement) {
+  ::setenv("LANG", "en_US.UTF-8", 1);
+  platform::Prefs().SetString("Login_8_24.FirstTime", "yesterday");
+  try {
+    ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt).Measure();
+    FAIL() << "no failure";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Failed DateTime.Parse : string = yesterday, Language = English");
+  }
+}
+
+TEST(Retention, TheStoredTimeReadsBackInEitherLanguage) {
+  auto now = std::chrono::floor<std::chrono::seconds>(engine::clock::Now());
+  for (const char* lang : {"ja_JP.UTF-8", "en_US.UTF-8"}) {
+    ::setenv("LANG", lang, 1);
+    std::string text = Orbelle::Analytics::LocalTimeText(now);
+    for (const char* reader : {"ja_JP.UTF-8", "en_US.UTF-8"}) {
+      ::setenv("LANG", reader, 1);
+      EXPECT_EQ(Orbelle::Analytics::ParseLocalTimeText(text), now) << text << " read in " << reader;
+    }
+  }
+  EXPECT_EQ(Orbelle::Analytics::ParseLocalTimeText("13/40/2026 1:00:00 AM"), std::nullopt);
+  EXPECT_EQ(Orbelle::Analytics::ParseLocalTimeText("2026/05/01 9:05:00 trailing"), std::nullopt);
+}
+
+TEST(WebAnalyticsHits, TheClientIdIsMadeOnceAndAgainWhenDeleted) {
+  std::string id = WebAnalyticsManager::ClientId();
+  EXPECT_EQ(id.size(), 36u);
+  EXPECT_EQ(WebAnalyticsManager::ClientId(), id);
+  EXPECT_EQ(platform::Prefs().GetString(WebAnalyticsManager::ClientIdKey), id);
+  platform::Prefs().DeleteKey(WebAnalyticsManager::ClientIdKey);
+  EXPECT_NE(WebAnalyticsManager::ClientId(), id);
+}
+
+TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
+  ::setenv("LANG", "en_US.UTF-8", 1);
+  engine::screen::SetSize(720, 1280);
+  httplib::Server server;
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
+    std::lock_guard lock(mutex);
+    bodies.push_back(req.body);
+  });
+  server.set_keep_alive_max_count(1);
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+
+  WebAnalytics sender("http://127.0.0.1:" + std::to_string(port) + "/collect", "UA-000000000-00", "cid-1");
+  sender.LogScreen("Home");
+  sender.LogPurchase(2, "coin_3", "coin_3", "coin_3", "480", "1", "T-1", "");
+  sender.LogPurchase(0, "coin_1", "coin_1", "coin_1", "120", "1", "T-2", "JPY");
+  auto until = std::chrono::steady_clock::now() + 5s;
+  while (std::chrono::steady_clock::now() < until) {
+    platform::http::Poll();
+    {
+      std::lock_guard lock(mutex);
+      if (bodies.size() == 3) break;
+    }
+    std::this_thread::sleep_for(2ms);
+  }
+  server.stop();
+  thread.join();
+  std::string common = "v=1&ul=English&t={}&sr=720x1280&an=Orbelle&tid=UA-000000000-00&aid=&cid=cid-1&av=" +
+                       platform::device::AppVersion();
+  auto with = [&](const char* type) { return fmt::format(fmt::runtime(common), type); };
+  ASSERT_EQ(bodies.size(), 3u);
+  std::sort(bodies.begin(), bodies.end());  // they may arrive in any order
+  EXPECT_EQ(bodies[0], with("screenview") + "&qt=2500&cd=Home");
+  EXPECT_EQ(
+      bodies[1],
+      with("transaction") +
+          "&pr0id=coin_1&pr0nm=coin_1&pr0pr=120&pr0qt=1&ta=Google%20Store&ti=T-2&tr=120&qt=2500&cu=JPY");
+  EXPECT_EQ(bodies[2],
+            with("transaction") +
+                "&pr2id=coin_3&pr2nm=coin_3&pr2pr=480&pr2qt=1&ta=Google%20Store&ti=T-1&tr=480&qt=2500");
+}
+
+TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {
+  auto utc = [](int y, unsigned m, unsigned d) {
+    return std::chrono::sys_days(
+        std::chrono::year_month_day(std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)));
+  };
+  ::setenv("TZ", "Asia/Tokyo", 1);
+  auto parsed = InstallReferrerManager::Parse("abc,0,86400");
+  EXPECT_EQ(parsed.referrer, "abc");
+  EXPECT_EQ(parsed.clickTime, utc(1970, 1, 1));
+  EXPECT_EQ(parsed.installBeginTime, utc(1970, 1, 2));
+  EXPECT_EQ(InstallReferrerManager::Parse("utm=x,soon,86400").clickTime, utc(1970, 1, 1));
+  EXPECT_EQ(InstallReferrerManager::Parse("").referrer, std::nullopt);
+  EXPECT_ANY_THROW(InstallReferrerManager::Parse("abc,1"));
+}
+
+class Receiver : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::scenes::Shutdown(); }
+  // Runs the read to its end, moving the wall clock by step each frame.
+  static std::optional<std::string> Read(float limit,
+                                         std::optional<Trevik::InstallReferrer::Referrer>& result,
+                                         std::chrono::milliseconds step) {
+    std::optional<std::string> error;
+    bool done = false;
+    InstallReferrerManager manager("http://127.0.0.1:9");
+    engine::Detach([](InstallReferrerManager& m, float l, std::optional<Trevik::InstallReferrer::Referrer>& r,
+                      std::optional<std::string>& e, bool& d) -> engine::Task<> {
+      try {
+        r = co_await m.GetInstallReferrer(l);
+      } catch (const std::exception& x) {
+        e = x.what();
+      }
+      d = true;
+    }(manager, limit, result, error, done));
+    for (int i = 0; i < 1000 && !done; ++i) {
+      engine::clock::AddOffset(std::chrono::duration_cast<std::chrono::seconds>(step));
+      engine::frame::Run(1.0 / 60);
+    }
+    EXPECT_TRUE(done);
+    return error;
+  }
+};
+
+TEST_F(Receiver, AnAnswerIsReadAndTheWaitingObjectGoes) {
+  platform::install_referrer::SetAnswer("campaign,10,20");
+  std::optional<Trevik::InstallReferrer::Referrer> result;
+  EXPECT_EQ(Read(3, result, 0ms), std::nullopt);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->referrer, "campaign");
+  engine::frame::Run(1.0 / 60);
+  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+}
+
+TEST_F(Receiver, NoAnswerWithinTheLimitFails) {
+  platform::install_referrer::SetAnswer(std::nullopt);
+  std::optional<Trevik::InstallReferrer::Referrer> result;
+  EXPECT_EQ(Read(3, result, 1000ms), "制限時間を超過しました。");
+  engine::frame::Run(1.0 / 60);
+  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+}
+
+}  // namespace

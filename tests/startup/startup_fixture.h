@@ -1,0 +1,260 @@
+// Start-up as the game runs it: the boot scene's data, real frames, and a game server on loopback,
+// either the local one or a stand-in whose answers a test writes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "engine/frame.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "frame/asset_folder.h"
+#include "platform/ad_network.h"
+#include "platform/http.h"
+#include "platform/install_referrer_service.h"
+#include "platform/msgpack_record.h"
+#include "platform/network.h"
+#include "platform/settings.h"
+#include "scenes/scenes.h"
+#include "server/network/url.h"
+#include "server/records/general_mpo.h"
+#include "server/records/product_mpo.h"
+#include "server/records/user_mpo.h"
+#include "startup/main_manager.h"
+#include "support/test_env.h"
+
+namespace startuptest {
+
+using Bytes = std::vector<std::uint8_t>;
+using GeneralDto = Orbelle::Api::ServerShared::General::GeneralDto;
+
+inline std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A game server whose every function has a good answer until a test says otherwise.
+class FakeServer {
+ public:
+  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+  FakeServer() {
+    AnswerAll();
+    server_.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+      Handler handler;
+      {
+        std::lock_guard lock(mutex_);
+        hits_.push_back(req.path + "?" + req.body);
+        auto it = handlers_.find(req.path);
+        if (it != handlers_.end()) handler = it->second;
+      }
+      if (handler)
+        handler(req, res);
+      else
+        res.status = 404;
+    });
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // Stopping a server that has not begun to listen would leave it listening for ever.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~FakeServer() {
+    released_ = true;
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  void On(const std::string& function, Handler handler) {
+    std::lock_guard lock(mutex_);
+    handlers_["/Android/" + function] = std::move(handler);
+  }
+  void Answer(const std::string& function, std::string body) {
+    On(function, [body](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "application/x-msgpack");
+    });
+  }
+  template <class Record>
+  void AnswerRecord(const std::string& function, const Record& record) {
+    Answer(function, Text(platform::msgpack::EncodeAs(record)));
+  }
+  // Every function answers body (or, with status, fails with it).
+  void AnswerEverything(std::string body, int status = 200) {
+    for (const char* function : kFunctions)
+      On(function, [body, status](const httplib::Request&, httplib::Response& res) {
+        res.status = status;
+        res.set_content(body, "application/x-msgpack");
+      });
+  }
+  // Every function holds its answer back until the server goes.
+  void AnswerNothing() {
+    for (const char* function : kFunctions)
+      On(function, [this](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 1200 && !released_; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        res.set_content("\xc0", "application/x-msgpack");
+      });
+  }
+  void GeneralRows(std::vector<GeneralDto> rows) {
+    Orbelle::Api::ServerShared::General::GeneralMpo general;
+    general.generalList.emplace(rows.begin(), rows.end());
+    AnswerRecord("General/GetGeneral", general);
+  }
+
+  std::vector<std::string> Hits() const {
+    std::lock_guard lock(mutex_);
+    return hits_;
+  }
+  int Count(const std::string& function) const {
+    int n = 0;
+    for (const auto& hit : Hits())
+      if (hit.starts_with("/Android/" + function + "?")) ++n;
+    return n;
+  }
+  int Index(const std::string& function) const {
+    auto hits = Hits();
+    for (std::size_t i = 0; i < hits.size(); ++i)
+      if (hits[i].starts_with("/Android/" + function + "?")) return static_cast<int>(i);
+    return -1;
+  }
+
+  static constexpr const char* kFunctions[] = {"Ad/GetAdList",
+                                               "User/Register",
+                                               "User/Login",
+                                               "User/FinishRestore",
+                                               "Purchase/GetProducts",
+                                               "General/GetGeneral",
+                                               "InstallReferrer/InsertInstallReferrerHistory"};
+
+ private:
+  void AnswerAll() {
+    Trevik::Ad::Mpo::AdInfoesMpo table;
+    table.AdInfoes.emplace();
+    for (auto [spot, percent] : {std::pair{1, 40}, {2, 100}, {3, 40}}) {
+      Trevik::Ad::Mpo::AdInfoMpo info;
+      info.spot = spot;
+      info.percent = percent;
+      table.AdInfoes->push_back(info);
+    }
+    table.ver = 1;
+    AnswerRecord("Ad/GetAdList", table);
+    Orbelle::Api::ServerShared::User::UserMpo user;
+    user.generate_id = "generated";
+    user.public_id = "1234567890";
+    AnswerRecord("User/Register", user);
+    AnswerRecord("User/Login", user);
+    Answer("User/FinishRestore", "\xc0");
+    Answer("InstallReferrer/InsertInstallReferrerHistory", "\xc0");
+    Orbelle::Api::ServerShared::Purchase::ProductsMpo products;
+    products.ProductInfoes.emplace();
+    products.Shops.emplace();
+    AnswerRecord("Purchase/GetProducts", products);
+    GeneralRows({});
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<bool> released_{false};
+  mutable std::mutex mutex_;
+  std::map<std::string, Handler> handlers_;
+  std::vector<std::string> hits_;
+};
+
+// Every log line, whichever thread wrote it.
+class LogLines {
+ public:
+  LogLines() {
+    id_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {
+      std::lock_guard lock(mutex_);
+      lines_.push_back({level, std::string(line)});
+    });
+  }
+  ~LogLines() { engine::log::RemoveListener(id_); }
+  bool Has(std::string_view text, engine::LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [l, line] : lines_)
+      if (l == level && line == text) return true;
+    return false;
+  }
+  bool HasStart(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [l, line] : lines_)
+      if (line.starts_with(text)) return true;
+    return false;
+  }
+  int Count(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    int n = 0;
+    for (const auto& [l, line] : lines_)
+      if (line == text) ++n;
+    return n;
+  }
+  int Index(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (lines_[i].second.starts_with(text)) return static_cast<int>(i);
+    return -1;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
+  int id_ = 0;
+};
+
+inline std::string g_scene;  // the stand-in first scene that opened
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::SetAssetFolder(testenv::AssetsDir());
+    platform::settings::Load(testenv::AssetsDir() + "/data/settings.json");
+    platform::ads::Behaviour quick;
+    quick.loadSeconds = 0.02;
+    platform::ads::SetBehaviour(quick);
+    scenes::RegisterAll();
+    for (const char* name : {MainManager::kHomeScene, MainManager::kGameScene})
+      if (!engine::scenes::Exists(name))
+        engine::scenes::Register(name, [name](engine::Scene&) { g_scene = name; });
+  }
+  void TearDown() override { engine::scenes::Shutdown(); }
+
+  static void Frame() {
+    platform::http::Poll();
+    engine::frame::Run(1.0 / 60);
+  }
+
+  // Boots against the address and runs real frames until a first scene has opened. False when the
+  // limit passed first. The longest frame's wall time is kept.
+  bool Boot(const std::string& url, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    Url::SetMain(url);
+    engine::scenes::LoadNow(scenes::kBootScene);
+    return RunUntil([] { return engine::scenes::ActiveName() != scenes::kBootScene; }, limit);
+  }
+  bool RunUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      auto start = std::chrono::steady_clock::now();
+      Frame();
+      longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  std::chrono::steady_clock::duration longestFrame{};
+  LogLines log;
+};
+
+}  // namespace startuptest
