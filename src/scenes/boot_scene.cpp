@@ -9,6 +9,7 @@
 #include "scenes/ad_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "scenes/tools/debug_panels.h"
 #include "scenes/tools/tool_scenes.h"
 #include "shop/purchase_manager.h"
 #include "startup/main_manager.h"
@@ -70,6 +71,7 @@ void BuildBoot(engine::Scene& scene) {
   main.purchaseManager = &root.Add<PurchaseManager>();
   main.updateDialog = &AddUpdateDialog(root);
   AddAdScreens(root);
+  tools::AddSaveDataConsole(scene);
 }
 
 }  // namespace

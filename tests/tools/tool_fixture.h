@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/graphic.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
@@ -160,7 +161,9 @@ class ToolTest : public ::testing::Test {
     Node* node = Find(name);
     ASSERT_NE(node, nullptr) << name;
     Vec2 at = Centre(*node);
-    ASSERT_TRUE(engine::input::Reaches(at, *node)) << name << " is covered";
+    engine::input::Hit hit = engine::input::Raycast(at);
+    ASSERT_TRUE(engine::input::Reaches(at, *node))
+        << name << " is covered by " << (hit.graphic ? hit.graphic->node().Path() : "nothing");
     Press(at);
   }
   // Waits while a dialog opens or closes.
