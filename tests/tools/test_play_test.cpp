@@ -104,7 +104,7 @@ TEST_F(TestPlayTest, RetryPlaysTheSameEntryAndTheWaysBackReloadTheList) {
   WriteStages({Layout(Row(4, 0, 0)), Layout({{'A', 0, 0}, {'A', 6, 0}}), Layout(Row(4, 0, 4))});
   Tap("pauseButton");
   Settle();
-  Tap("returnButton");
+  Tap("quitButton");
   ASSERT_TRUE(Arrives(scenes::tools::kStageSelectScene));
   EXPECT_EQ(Orbelle::Game::Data::Num(), 3);
 }

@@ -74,7 +74,7 @@ TestPlay::PausePanel& PauseWindow(Node& popups) {
   kit::Popup popup = ToolPopup(popups, "pauseDialog", "一時停止", {560, 420});
   auto& panel = popup.root.Add<TestPlay::PausePanel>();
   panel.pauseDialog = &popup.dialog;
-  kit::Button(popup.window, "returnButton", {.text = "ステージ一覧へ", .at = {0, -40}, .size = {360, 100}})
+  kit::Button(popup.window, "quitButton", {.text = "ステージ一覧へ", .at = {0, -40}, .size = {360, 100}})
       .onClick.Add(panel, &TestPlay::PausePanel::ClickReturn);
   return panel;
 }
