@@ -1,5 +1,6 @@
-X
-// thousand, and no node made while it scrolls.
+// A frame of the stage tools' list while it scrolls: the same cost with a hundred stages as with ten
+// thousand, and no node made while it scrolls. Ten stages cost less only because ten buttons are
+// drawn in place of a screenful.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
