@@ -56,7 +56,7 @@ engine::Task<std::string> InstallReferrerReceiver::GetInstallReferrer(float limi
 
 Referrer InstallReferrerManager::Parse(const std::string& text) {
   if (text.empty()) {
-    auto earliest = engine::clock::FromTicks(0);
+    auto earliest = std::chrono::system_clock::time_point::min();
     return Referrer{std::nullopt, earliest, earliest};
   }
   std::vector<std::string_view> fields;

@@ -16,7 +16,7 @@ constexpr const char* kProtocolVersion = "1";
 constexpr const char* kQueueTime = "2500";
 constexpr const char* kProductName = "Orbelle";
 // The store's name as the hit carries it; the form encodes its blank as %20.
-constexpr const char* kStoreAffiliation = "Google Store";
+constexpr const char* kStoreAffiliation = "App Store";
 constexpr auto kHitTimeout = std::chrono::seconds(10);
 
 }  // namespace

@@ -85,6 +85,7 @@ void Localization::Load(const std::string& path) {
     KeyValue row{std::string(fields[0]), {}};
     for (std::size_t i = 1; i < fields.size(); ++i) row.values.push_back(Unescape(fields[i]));
     keys_.push_back(row.key);
+    rowOfKey_.emplace(row.key, data_.size());
     data_.push_back(std::move(row));
   }
   if (languages_.empty())
@@ -105,7 +106,8 @@ const KeyValue* Localization::GetKeyValue(std::string_view key, const std::vecto
 
 std::string Localization::GetText(std::string_view key) {
   Localization& table = Instance();
-  const KeyValue* row = GetKeyValue(key, table.data_);
+  auto found = table.rowOfKey_.find(std::string(key));
+  const KeyValue* row = found == table.rowOfKey_.end() ? nullptr : &table.data_[found->second];
   if (!row) {
     engine::log::Warning("Localization UndefinedKey : {}", key);
     return std::string(key);

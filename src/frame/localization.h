@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ref.h"
@@ -73,6 +74,8 @@ class Localization {
   std::vector<std::string> languages_;
   std::vector<std::string> keys_;
   std::vector<KeyValue> data_;
+  // Row of each key, so that every look-up costs the same.
+  std::unordered_map<std::string, std::size_t> rowOfKey_;
   std::vector<KeyAndTextMesh> keyAndTextList_;
   std::vector<engine::Ref<LocalizationImage>> localizationImageList_;
 };

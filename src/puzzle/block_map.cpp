@@ -11,12 +11,8 @@ constexpr int kParts = 3;  // sides, vertical, covers
 struct Box {
   int x, y, w, h;
 };
-bool RowsOverlap(const Box& p, const Box& q) {
-  return q.y <= p.y + p.h - 1 && q.y >= p.y - q.h + 1;
-}
-bool ColumnsOverlap(const Box& p, const Box& q) {
-  return q.x <= p.x + p.w - 1 && q.x >= p.x - q.w + 1;
-}
+bool RowsOverlap(const Box& p, const Box& q) { return q.y <= p.y + p.h - 1 && q.y >= p.y - q.h + 1; }
+bool ColumnsOverlap(const Box& p, const Box& q) { return q.x <= p.x + p.w - 1 && q.x >= p.x - q.w + 1; }
 
 }  // namespace
 

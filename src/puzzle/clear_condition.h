@@ -20,9 +20,7 @@ constexpr ClearCondition operator|(ClearCondition a, ClearCondition b) {
 constexpr ClearCondition operator&(ClearCondition a, ClearCondition b) {
   return static_cast<ClearCondition>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-constexpr ClearCondition& operator|=(ClearCondition& a, ClearCondition b) {
-  return a = a | b;
-}
+constexpr ClearCondition& operator|=(ClearCondition& a, ClearCondition b) { return a = a | b; }
 constexpr bool HasFlag(ClearCondition set, ClearCondition flag) {
   return (set & flag) != ClearCondition::None;
 }

@@ -20,17 +20,11 @@ List& State() {
 
 }  // namespace
 
-const std::string& FilePath() {
-  return State().folder;
-}
+const std::string& FilePath() { return State().folder; }
 
-void SetFilePath(std::string folder) {
-  State().folder = std::move(folder);
-}
+void SetFilePath(std::string folder) { State().folder = std::move(folder); }
 
-std::string FileName() {
-  return FilePath() + "/" + kFileName + kExtension;
-}
+std::string FileName() { return FilePath() + "/" + kFileName + kExtension; }
 
 void Load() {
   std::vector<std::string>& layouts = State().layouts;
@@ -50,12 +44,8 @@ void Load() {
   if (!line.empty()) layouts.push_back(std::move(line));
 }
 
-int Num() {
-  return static_cast<int>(State().layouts.size());
-}
+int Num() { return static_cast<int>(State().layouts.size()); }
 
-const std::vector<std::string>& StageDataList() {
-  return State().layouts;
-}
+const std::vector<std::string>& StageDataList() { return State().layouts; }
 
 }  // namespace Orbelle::Game::Data

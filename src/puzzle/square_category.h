@@ -41,9 +41,7 @@ constexpr bool IsBear(SquareCategory c) {
 constexpr bool IsPlacement(SquareCategory c) {
   return c != SquareCategory::Empty && c != SquareCategory::Use;
 }
-constexpr bool NoTile(SquareCategory c) {
-  return c == SquareCategory::Empty || c == SquareCategory::Use;
-}
+constexpr bool NoTile(SquareCategory c) { return c == SquareCategory::Empty || c == SquareCategory::Use; }
 // Wrapped and locked tiles match plain tiles of the same face.
 constexpr SquareCategory PairingCategory(SquareCategory c) {
   return c == SquareCategory::WrappedTile || c == SquareCategory::LockedTile ? SquareCategory::Tile : c;

@@ -1,6 +1,7 @@
 #include "ads/ad_interstitial.h"
 #include "ads/ad_video.h"
 #include "ads/network_clients.h"
+#include "analytics/web_analytics_log_screen.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/scene.h"
@@ -9,6 +10,7 @@
 #include "scenes/ad_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
+#include "scenes/shop/shop_screens.h"
 #include "scenes/tools/debug_panels.h"
 #include "scenes/tools/tool_scenes.h"
 #include "shop/purchase_manager.h"
@@ -41,6 +43,7 @@ void BuildBoot(engine::Scene& scene) {
   kit::Shell shell = kit::MakeShell(scene);
   // The first scene opens straight from here, so the boot screen needs no overlay to hide behind.
   shell.transition.node().SetActive(false);
+  shell.canvas.Add<Orbelle::Analytics::WebAnalyticsLogScreen>();
   kit::Image(shell.safe, "logo",
              {.sprite = "logo", .at = {0, 160}, .size = {560, 360}, .preserveAspect = true});
   kit::Label(shell.safe, "name",
@@ -71,6 +74,7 @@ void BuildBoot(engine::Scene& scene) {
   main.purchaseManager = &root.Add<PurchaseManager>();
   main.updateDialog = &AddUpdateDialog(root);
   AddAdScreens(root);
+  AddStoreSheet(root);
   tools::AddSaveDataConsole(scene);
 }
 

@@ -1,8 +1,10 @@
 #include "shop/purchase_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/user/user_data.h"
+#include "platform/settings.h"
 #include "server/controllers/purchase_controller.h"
 #include "server/network/url.h"
 
@@ -59,5 +61,69 @@ engine::Task<> PurchaseManager::Initialize() {
     throw std::runtime_error("PurchaseController.GetProducts answered no product list");
   for (const auto& product : *answer->ProductInfoes)
     if (product && !product->product_id.empty() && product->product_type >= 0)
-      productList_.push_back(ProductInfo{*product});
+      productList_.push_back(ProductInfo{*product, std::nullopt});
+  RequestListings();
+}
+
+void PurchaseManager::GetShops(const std::function<void(const std::vector<ShopMpo>*)>& success,
+                               const std::vector<ShopCategory>* categories) {
+  if (!success) return;
+  if (!instance() || !categories) return success(nullptr);
+  std::vector<ShopMpo> list;
+  for (const ShopMpo& shop : shops_)
+    if (std::ranges::find(*categories, static_cast<ShopCategory>(shop.category)) != categories->end())
+      list.push_back(shop);
+  success(&list);
+}
+
+std::vector<ProductInfo> PurchaseManager::GetProductInfos(const std::vector<std::string>& productIds) {
+  std::vector<ProductInfo> infos;
+  for (const ProductInfo& info : productList_)
+    if (info.product && std::ranges::find(productIds, info.product->productId) != productIds.end())
+      infos.push_back(info);
+  return infos;
+}
+
+std::optional<ProductInfo> PurchaseManager::GetDepositProductInfo() {
+  const std::string deposit = DepositProductId();
+  for (const ProductInfo& info : productList_)
+    if (info.product && info.product->productId == deposit) return info;
+  return std::nullopt;
+}
+
+std::string PurchaseManager::DepositProductId() {
+  return platform::settings::Text(kDepositProductKey, kDefaultDepositProduct);
+}
+
+void PurchaseManager::RequestListings() {
+  std::vector<platform::store::Product> products;
+  for (const ProductInfo& info : productList_)
+    products.push_back({.productId = info.productDto.product_id, .listPrice = info.productDto.price});
+  platform::store::FetchListings(std::move(products), &PurchaseManager::SetListings);
+}
+
+void PurchaseManager::SetListings(const std::vector<platform::store::Listing>& listings) {
+  for (const platform::store::Listing& listing : listings) {
+    if (!listing.availableForSale) continue;
+    auto info = std::ranges::find_if(
+        productList_, [&](const ProductInfo& p) { return p.productDto.product_id == listing.productId; });
+    if (info != productList_.end()) info->product = listing;
+  }
+  for (ShopMpo& shop : shops_)
+    if (!shop.product_id.empty())
+      shop.buy_count = std::max(shop.buy_count, platform::store::BuyCount(shop.product_id));
+}
+
+void PurchaseManager::UpdateShop(const ShopMpo& updated) {
+  std::erase_if(shops_, [&](const ShopMpo& shop) { return shop.id == updated.id; });
+  shops_.push_back(updated);
+  std::vector<std::size_t> order(shops_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, [](std::size_t a, std::size_t b) {
+    return shops_[a].id != shops_[b].id ? shops_[a].id < shops_[b].id : a < b;
+  });
+  std::vector<ShopMpo> sorted;
+  sorted.reserve(shops_.size());
+  for (std::size_t i : order) sorted.push_back(std::move(shops_[i]));
+  shops_ = std::move(sorted);
 }

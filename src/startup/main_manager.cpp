@@ -209,5 +209,6 @@ engine::Task<> MainManager::InitializeAnalytics(std::string userId) {
 void MainManager::SceneChange() {
   const std::string& chosen = StartupSettings().firstScene;
   std::string scene = !chosen.empty() ? chosen : UserData::PuzzleProgress() != 0 ? kHomeScene : kGameScene;
+  engine::log::Info("MainManager.SceneChange : {}", scene);
   if (!engine::scenes::Load(scene)) engine::log::Error("The first scene '{}' is missing", scene);
 }

@@ -39,7 +39,7 @@ class MainManager : public engine::Component {
   static constexpr const char* kRetentionEvent = "Login_8_24";
   static constexpr int kRetentionNextHours = 8;
   static constexpr int kRetentionPeriodHours = 24;
-  static constexpr const char* kSignUpMethod = "Google";
+  static constexpr const char* kSignUpMethod = "Platform";
 
   MainManager();
   ~MainManager() override;

@@ -95,7 +95,7 @@ TEST_F(Interstitial, TheFailureSpotDrawsItsOwnShareButShowsThePreloadedCard) {
 TEST_F(Interstitial, ADeveloperShowOfAClientThatNeverLoadsTimesOutOnce) {
   Build(Table({{1, 0, 100}}));
   auto behaviour = platform::ads::CurrentBehaviour();
-  behaviour.loadSeconds = 0.8;
+  behaviour.loadSeconds = 2.0;  // well after 100 quick frames, even on a loaded machine
   platform::ads::SetBehaviour(behaviour);
   Calls calls;
   AdInterstitial::LoadAndShow(interstitialClient, calls.Note("finish"), true);

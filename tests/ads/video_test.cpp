@@ -103,7 +103,7 @@ TEST_F(Video, ALoadThatFailsDuringTheWaitEndsOnceAndShowsNothingLater) {
 TEST_F(Video, ALoadSlowerThanThirtySecondsTimesOutAndServesTheNextRequest) {
   Build();
   auto behaviour = platform::ads::CurrentBehaviour();
-  behaviour.loadSeconds = 0.8;
+  behaviour.loadSeconds = 2.0;  // well after 100 quick frames, even on a loaded machine
   platform::ads::SetBehaviour(behaviour);
   Calls calls;
   Request(calls);

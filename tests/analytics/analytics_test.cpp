@@ -146,13 +146,12 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   ASSERT_EQ(bodies.size(), 3u);
   std::sort(bodies.begin(), bodies.end());  // they may arrive in any order
   EXPECT_EQ(bodies[0], with("screenview") + "&qt=2500&cd=Home");
-  EXPECT_EQ(
-      bodies[1],
-      with("transaction") +
-          "&pr0id=coin_1&pr0nm=coin_1&pr0pr=120&pr0qt=1&ta=Google%20Store&ti=T-2&tr=120&qt=2500&cu=JPY");
+  EXPECT_EQ(bodies[1],
+            with("transaction") +
+                "&pr0id=coin_1&pr0nm=coin_1&pr0pr=120&pr0qt=1&ta=App%20Store&ti=T-2&tr=120&qt=2500&cu=JPY");
   EXPECT_EQ(bodies[2],
             with("transaction") +
-                "&pr2id=coin_3&pr2nm=coin_3&pr2pr=480&pr2qt=1&ta=Google%20Store&ti=T-1&tr=480&qt=2500");
+                "&pr2id=coin_3&pr2nm=coin_3&pr2pr=480&pr2qt=1&ta=App%20Store&ti=T-1&tr=480&qt=2500");
 }
 
 TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {

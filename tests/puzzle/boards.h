@@ -17,9 +17,7 @@ inline std::unique_ptr<StageData> Parse(std::string_view layout, int id = 1) {
   return StageData::Create(id, layout);
 }
 
-inline SquareData& At(StageData& stage, int x, int y, int z = 0) {
-  return stage.squareDatas[z].At(x, y);
-}
+inline SquareData& At(StageData& stage, int x, int y, int z = 0) { return stage.squareDatas[z].At(x, y); }
 
 // A heap of random pieces on up to four layers of a full grid: plain, wrapped and locked tiles, gold,
 // bears, stones and sometimes a suitcase with baggage. Many cannot be cleared; the rules don't mind.

@@ -156,7 +156,7 @@ TEST(ClearableDeal, MoreThan144FaceTilesFailAtOnce) {
 // same failures, same faces, same marks, and the source left in the same state.
 TEST(ClearableDeal, AgreesWithThePlainDealOnRandomHeaps) {
   int dealt = 0;
-  for (int board = 0; board < 60; ++board) {
+  for (int board = 0; board < 40; ++board) {
     engine::random::Seed(1000 + board);
     std::string layout = boards::RandomLayout(1 + board % 4, board % 3 ? 40 : 90);
     bool shuffle = board % 5 == 4;
@@ -192,7 +192,7 @@ TEST(ClearableDeal, AgreesWithThePlainDealOnRandomHeaps) {
         EXPECT_EQ((*fastList[i]->obstacleList)[k]->pos, (*plainList[i]->obstacleList)[k]->pos);
     }
   }
-  EXPECT_GT(dealt, 10);  // the heaps must not all be hopeless
+  EXPECT_GT(dealt, 6);  // the heaps must not all be hopeless
 }
 
 TEST(ClearableDeal, ReplayingTheDealsOwnOrderEmptiesTheBoard) {

@@ -245,10 +245,14 @@ TEST_F(StartUp, ASecondBootSceneLeavesTheFirstRootAlone) {
   FakeServer server;
   ASSERT_TRUE(Boot(server.Url()));
   MainManager* root = MainManager::instance();
+  AdInterstitial* interstitial = AdInterstitial::instance();
+  AdVideo* video = AdVideo::instance();
   int tables = server.Count("Ad/GetAdList");
   engine::scenes::LoadNow(scenes::kBootScene);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_EQ(MainManager::instance(), root);
+  EXPECT_EQ(AdInterstitial::instance(), interstitial);
+  EXPECT_EQ(AdVideo::instance(), video);
   EXPECT_EQ(server.Count("Ad/GetAdList"), tables) << "no second start-up";
 }
 

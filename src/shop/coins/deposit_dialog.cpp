@@ -1,0 +1,110 @@
+#include "shop/coins/deposit_dialog.h"
+
+#include <algorithm>
+
+#include "data/user/user_data.h"
+#include "engine/button.h"
+#include "engine/image.h"
+#include "engine/text.h"
+#include "frame/dialog.h"
+#include "frame/loading_effect.h"
+#include "frame/localization.h"
+#include "platform/app_store.h"
+#include "platform/preference_store.h"
+#include "shop/purchase/delivery.h"
+#include "shop/purchase/goods_report.h"
+#include "shop/purchase/purchase_success_dialog.h"
+
+using Orbelle::Api::ServerShared::Data::CoinType;
+
+namespace {
+constexpr const char* kTitleKey = "deposit_title";
+}  // namespace
+
+void DepositDialog::Open() {
+  SetExplainText();
+  SetDepositStatus();
+  SetPurchaseButton();
+  SetPrice();
+  if (dialog) dialog->Open();
+}
+
+void DepositDialog::SetExplainText() {
+  if (!explainText) return;
+  int deposit = UserData::Deposit();
+  const char* key = deposit < kPurchasableDeposit ? "111" : deposit < kMaxDeposit ? "112" : "113";
+  explainText->SetText(Localization::GetText(key));
+}
+
+void DepositDialog::SetDepositStatus() {
+  int deposit = UserData::Deposit();
+  if (depositMeterImage)
+    depositMeterImage->SetFillAmount(
+        std::clamp(static_cast<float>(deposit) / static_cast<float>(kPurchasableDeposit), 0.0f, 1.0f));
+  if (depositMeterFrameImage) {
+    const engine::Sprite* frame = meterFrameSprites[deposit < kMaxDeposit ? 0 : 1];
+    if (frame) depositMeterFrameImage->SetSprite(frame);
+  }
+  if (maxObject) maxObject->SetActive(deposit >= kMaxDeposit);
+  if (depositNumText) depositNumText->SetText(std::to_string(deposit));
+}
+
+void DepositDialog::SetPurchaseButton() {
+  bool purchasable = UserData::Deposit() >= kPurchasableDeposit;
+  if (purchaseButton) purchaseButton->SetInteractable(purchasable);
+  if (buttonFilter) buttonFilter->SetActive(!purchasable);
+}
+
+void DepositDialog::SetPrice() {
+  product = PurchaseManager::GetDepositProductInfo();
+  if (product && priceText) priceText->SetText(product->product->priceText);
+}
+
+void DepositDialog::TapPurchase() {
+  if (purchasing_ || UserData::Deposit() < kPurchasableDeposit) return;
+  purchasing_ = true;
+  LoadingEffect::LoadingShow();
+  if (!product) return PurchaseFailure();
+  engine::Ref<DepositDialog> self(this);
+  ProductInfo info = *product;
+  platform::store::Purchase(
+      delivery::StoreProduct(info, Localization::GetText(kTitleKey)),
+      [self, info](const platform::store::Delivery& delivered) {
+        delivery::Bookkeeping(info, delivered, nullptr);
+        if (self)
+          self->PurchaseSuccess(info);
+        else
+          PayOut();
+      },
+      [self](const std::string&) {
+        if (self) self->PurchaseFailure();
+      });
+}
+
+int DepositDialog::PayOut() {
+  int paid = 0;
+  {
+    platform::PreferenceStore::Scope commit;
+    paid = UserData::Deposit();
+    UserData::SetCoin(UserData::Coin() + paid);
+    UserData::SetDeposit(0);
+  }
+  goods_report::Save();
+  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::Deposit, paid), "");
+  return paid;
+}
+
+void DepositDialog::PurchaseSuccess(const ProductInfo&) {
+  purchasing_ = false;
+  LoadingEffect::LoadingClose();
+  PayOut();
+  if (applyUserData) applyUserData();
+  if (purchaseSuccessDialog) purchaseSuccessDialog->Open(kSuccessSprite);
+  if (dialog) dialog->Close();
+}
+
+void DepositDialog::PurchaseFailure() {
+  purchasing_ = false;
+  LoadingEffect::LoadingClose();
+  if (purchaseFailedDialog) purchaseFailedDialog->Open();
+}

@@ -1,0 +1,86 @@
+#include "shop/coins/free_coin_dialog.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "ads/ad_video.h"
+#include "data/user/user_data.h"
+#include "engine/button.h"
+#include "engine/format.h"
+#include "engine/text.h"
+#include "frame/dialog.h"
+#include "frame/loading_effect.h"
+#include "frame/localization.h"
+#include "platform/preference_store.h"
+#include "shop/purchase/goods_report.h"
+
+using Orbelle::Api::ServerShared::Data::CoinType;
+using Orbelle::Api::ServerShared::Data::RewardType;
+
+void FreeCoinDialog::Open() {
+  ShowCount();
+  if (dialog) dialog->Open();
+}
+
+void FreeCoinDialog::ShowCount() {
+  int left = UserData::FreeCoinCount();
+  if (limitNumText)
+    limitNumText->SetText(engine::Format(Localization::GetText("138"), {static_cast<std::int64_t>(left)}));
+  if (videoButton) videoButton->SetInteractable(left > 0);
+}
+
+void FreeCoinDialog::TapVideoShowButton() {
+  if (videoRequested_ || UserData::FreeCoinCount() <= 0) return;
+  videoRequested_ = true;
+  videoRewarded_ = false;
+  LoadingEffect::LoadingShow();
+  engine::Ref<FreeCoinDialog> self(this);
+  // A video that ends after the screen has gone still pays its coins.
+  auto rewarded = std::make_shared<bool>(false);
+  AdVideo::Show(
+      [self] {
+        if (self) self->FinishVideo();
+      },
+      [self, rewarded] {
+        if (std::exchange(*rewarded, true)) return;
+        if (self)
+          self->GetFreeCoin();
+        else
+          GrantFreeCoin();
+      },
+      [self] {
+        if (self) self->FinishVideo();
+      });
+}
+
+void FreeCoinDialog::FinishVideo() {
+  videoRequested_ = false;
+  LoadingEffect::LoadingClose();
+}
+
+bool FreeCoinDialog::GrantFreeCoin() {
+  if (UserData::FreeCoinCount() <= 0) return false;
+  {
+    platform::PreferenceStore::Scope commit;
+    UserData::SetCoin(UserData::Coin() + kCoinsPerVideo);
+    UserData::SetFreeCoinCount(UserData::FreeCoinCount() - 1);
+  }
+  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::FreeCoin, kCoinsPerVideo),
+                              goods_report::RewardHistory(RewardType::FreeCoin));
+  return true;
+}
+
+void FreeCoinDialog::GetFreeCoin() {
+  if (videoRewarded_) return;
+  videoRewarded_ = true;
+  if (!GrantFreeCoin()) return;
+  if (applyUserData) applyUserData();
+  ShowCount();
+  if (bonusGetDialog) bonusGetDialog->Open();
+}
+
+void FreeCoinDialog::CloseAll() {
+  if (bonusGetDialog) bonusGetDialog->Close();
+  if (dialog) dialog->Close();
+}

@@ -1,0 +1,137 @@
+#include "shop/lives/life_dialog.h"
+
+#include "ads/ad_video.h"
+#include "data/goods/item.h"
+#include "data/user/user_data.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "frame/dialog.h"
+#include "frame/loading_effect.h"
+#include "frame/time_to_string.h"
+#include "platform/preference_store.h"
+#include "shop/purchase/goods_report.h"
+#include "shop/purchase/purchase_check_dialog.h"
+#include "shop/purchase/purchase_success_dialog.h"
+#include "shop/sections/shop_manager.h"
+
+#include <memory>
+#include <utility>
+
+using Orbelle::Api::ServerShared::Data::CoinType;
+using Orbelle::Api::ServerShared::Data::RewardType;
+
+void LifeDialog::Open() {
+  std::vector<ShopCategory> categories{ShopCategory::Life};
+  bool answered = false;
+  PurchaseManager::GetShops(
+      [&](const std::vector<ShopMpo>* list) {
+        answered = true;
+        SuccessGetShops(list);
+      },
+      &categories);
+  if (!answered) SuccessGetShops(nullptr);
+}
+
+void LifeDialog::SuccessGetShops(const std::vector<ShopMpo>* list) {
+  if (!list || list->empty()) {
+    engine::log::Error("{}", kNoEntry);
+    return;
+  }
+  shopMpo = list->front();
+  if (priceText) priceText->SetText(std::to_string(shopMpo->price_coin));
+  if (dialog) dialog->Open();
+}
+
+void LifeDialog::TapLifePurchaseButton() { PurchaseLife(shopMpo); }
+
+void LifeDialog::OpenCoinShop() {
+  engine::log::Info("{}", kNotEnoughCoins);
+  const std::string scene = engine::scenes::ActiveName();
+  if (scene == ShopManager::kHomeScene) {
+    if (dialog) dialog->Close();
+    if (openHomeShop) openHomeShop(ShopCategory::Coin, true);
+  } else if (scene == ShopManager::kGameScene) {
+    if (shopManager) shopManager->Open(ShopCategory::Coin, true);
+  }
+}
+
+void LifeDialog::PurchaseLife(const std::optional<ShopMpo>& entry) {
+  if (!entry) {
+    if (purchaseFailedDialog) purchaseFailedDialog->Open();
+    return;
+  }
+  if (UserData::Coin() < entry->price_coin) return OpenCoinShop();
+  if (!purchaseCheckDialog) return;
+  engine::Ref<LifeDialog> self(this);
+  purchaseCheckDialog->PurchaseCheck(
+      [self, shop = *entry] {
+        if (self) self->GetLifeSuccess(shop);
+      },
+      *entry);
+}
+
+void LifeDialog::GetLifeSuccess(const ShopMpo& entry) {
+  if (!RewardGet(entry)) return OpenCoinShop();
+  std::vector<Item> items = Item::Create(entry.item_data);
+  if (purchaseSuccessDialog && !items.empty())
+    purchaseSuccessDialog->Open(items.front().GetSpriteName(false));
+}
+
+bool LifeDialog::RewardGet(const ShopMpo& entry) {
+  if (entry.price_coin < 0 || UserData::Coin() < entry.price_coin) return false;
+  {
+    platform::PreferenceStore::Scope commit;
+    UserData::AddItem(Item::Create(entry.item_data));
+    UserData::SetCoin(UserData::Coin() - entry.price_coin);
+  }
+  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::LifeRecovery, -entry.price_coin), "");
+  return true;
+}
+
+void LifeDialog::MovieShow() {
+  if (videoRequested_) return;
+  videoRequested_ = true;
+  videoRewarded_ = false;
+  LoadingEffect::LoadingShow();
+  engine::Ref<LifeDialog> self(this);
+  // The life is granted even when the screen has gone by the time the video ends.
+  auto rewarded = std::make_shared<bool>(false);
+  AdVideo::Show(
+      [self] {
+        if (self) self->FinishVideo();
+      },
+      [self, rewarded] {
+        if (std::exchange(*rewarded, true)) return;
+        if (self)
+          self->AdVideoReward();
+        else
+          GrantVideoLife();
+      },
+      [self] {
+        if (self) self->FinishVideo();
+      });
+}
+
+void LifeDialog::AdVideoReward() {
+  if (videoRewarded_) return;
+  videoRewarded_ = true;
+  if (dialog) dialog->Close();
+  GrantVideoLife();
+}
+
+void LifeDialog::GrantVideoLife() {
+  UserData::AddLife(1, true);
+  goods_report::InsertHistory("", goods_report::RewardHistory(RewardType::LifeRecovery));
+}
+
+void LifeDialog::FinishVideo() {
+  videoRequested_ = false;
+  LoadingEffect::LoadingClose();
+}
+
+void LifeDialog::Update() {
+  if (UserData::GetLife() > 0 && dialog) dialog->Close();
+  if (lifeRecoveryTimeLeft)
+    lifeRecoveryTimeLeft->SetText(TimeToString::GetTimeString(UserData::GetLifeRecoveryTime(), true));
+}
