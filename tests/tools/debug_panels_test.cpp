@@ -93,6 +93,7 @@ class DebugPanelsTest : public ToolTest {
 
 TEST_F(DebugPanelsTest, WithoutDebugNoneOfThemExists) {
   Build(false);
+  SavePicture("tools-player-plain");
   EXPECT_EQ(Find("debugPuzzleButton"), nullptr);
   EXPECT_EQ(Find("debugAdButton"), nullptr);
   EXPECT_EQ(Find("debugPuzzlePanel"), nullptr);
@@ -148,11 +149,14 @@ TEST_F(DebugPanelsTest, ThePickerListsEveryStageAndStartsOneAsADeveloperPlay) {
 TEST_F(DebugPanelsTest, TheAdPanelListsARowPerTypeAndReusesItsRows) {
   // The interstitial spot names types 0 and 2; the player holds one client.
   Build(true, {Entry(1, 2, 30), Entry(1, 0, 40), Entry(2, 0, 100)});
+  SavePicture("tools-player-debug");
   Tap("debugAdButton");
   auto& panel = Get<DebugAdPanel>("debugAdMenu");
   Settle(*panel.menuDialog);
+  SavePicture("tools-debug-ad-menu");
   Tap("interstitialButton");
   Settle(*panel.clientDialog);
+  SavePicture("tools-debug-ad-clients");
   EXPECT_EQ(panel.clientTypeText->GetText(), "インタースティシャル");
   EXPECT_EQ(RowTexts(panel), (std::vector<std::string>{"type : 0, percent : 40\nClient : NetworkInterstitial",
                                                        "type : null, percent : null\nClient : null",
@@ -184,6 +188,8 @@ TEST_F(DebugPanelsTest, TheAdPanelShowsBothKindsOfAdUnderTheBusyOverlay) {
     EXPECT_TRUE(LoadingEffect::IsLoading());
     const char* screen = kind == std::string("videoButton") ? "video" : "interstitial";
     ASSERT_TRUE(RealFramesUntil([&] { return adScreen(screen)->ActiveSelf(); })) << kind;
+    Frames(30);
+    SavePicture(std::string("tools-debug-ad-") + screen);
     adScreen(screen)->FindDeep("closeButton")->Get<engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(RealFramesUntil([] { return !LoadingEffect::IsLoading(); })) << kind;
     EXPECT_FALSE(adScreen(screen)->ActiveSelf());

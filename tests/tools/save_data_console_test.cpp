@@ -62,7 +62,9 @@ class SaveDataConsoleTest : public ToolTest {
 TEST_F(SaveDataConsoleTest, AValueChangedInTheConsoleIsStoredAndTheNoticeSaysWhat) {
   UserData::SetCoin(120);
   Open("First");
+  SavePicture("tools-console-button");
   OpenConsole();
+  SavePicture("tools-console-list");
   EXPECT_FALSE(Console().openButton->node().ActiveSelf());
   SaveData::SaveDataNode& coins = Row("コイン");
   EXPECT_EQ(coins.inputField->GetText(), "120");
@@ -71,6 +73,7 @@ TEST_F(SaveDataConsoleTest, AValueChangedInTheConsoleIsStoredAndTheNoticeSaysWha
   EXPECT_EQ(platform::Prefs().GetInt(UserData::CoinKey), 4500);
   ASSERT_TRUE(Console().noticeWindow->ActiveSelf());
   EXPECT_EQ(Console().noticeText->GetText(), "更新しました\n\nコイン\n\n120 → 4500");
+  SavePicture("tools-console-notice");
   EXPECT_TRUE(platform::Prefs().Save());
   Press(Centre(*Console().noticeWindow->FindDeep("okButton")));
   EXPECT_FALSE(Console().noticeWindow->ActiveSelf());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/graphic.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/raster.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -172,6 +175,14 @@ class ToolTest : public ::testing::Test {
     Frames(2);
   }
   static void Settle() { Frames(45); }
+  // With ORBELLE_SAVE_PICTURES set, the screen as last drawn, to look at.
+  static void SavePicture(const std::string& name) {
+    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
+    std::vector<std::uint8_t> rgba;
+    const auto& list = engine::render::Last();
+    engine::raster::Draw(list, rgba);
+    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
+  }
 };
 
 }  // namespace tooltest

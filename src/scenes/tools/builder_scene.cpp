@@ -209,18 +209,22 @@ void Palette(Node& screen, Manager& manager) {
     manager.tileTypeButtonImages.push_back(&frame);
     button.onClick.Add([&manager, i] { manager.ClickTileTypeButon(i); });
   }
+  // Every kind on the stage can be counted at once: twenty lines, which shrink to fit the panel.
+  constexpr float kCountersHeight = 300;
   engine::Image& counters = kit::Image(screen, "counters",
                                        {.sprite = "panel_card",
                                         .at = {-16, kTop},
-                                        .size = {190, 2 * kKindSize.y + kKindGap},
+                                        .size = {190, kCountersHeight},
                                         .anchor = kit::kTopRight,
                                         .pivot = kit::kTopRight,
                                         .sliced = true});
   manager.tileNumText = &kit::Label(counters.node(), "tileNumText",
-                                    {.size = {170, 2 * kKindSize.y - 8},
+                                    {.size = {172, kCountersHeight - 20},
                                      .fontSize = 20,
                                      .valign = engine::Text::VAlign::Top,
                                      .wrap = false});
+  manager.tileNumText->SetBestFit(true, 11);
+  manager.tileNumText->SetLineSpacing(0.92f);
 }
 
 void Windows(Node& popups, Manager& manager) {

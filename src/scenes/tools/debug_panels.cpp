@@ -27,7 +27,7 @@ using Orbelle::Tool::DebugAdPanel;
 using Orbelle::Tool::DebugPuzzleNode;
 using Orbelle::Tool::DebugPuzzlePanel;
 
-constexpr Vec2 kDebugButton{150, 80};
+constexpr Vec2 kDebugButton{128, 80};
 constexpr Vec2 kStageRow{116, 88};
 
 Node& StageRow(Node& parent) {
@@ -124,9 +124,10 @@ void AddDebugPanels(kit::Shell& shell, std::function<void(int)> startDebug) {
   if (!DebugMode()) return;
   DebugPuzzlePanel& picker = PuzzlePanel(shell.popups, std::move(startDebug));
   DebugAdPanel& ads = AdPanel(shell.popups);
-  AddDebugButton(shell.safe, "debugPuzzleButton", "DEV ステージ", {kDebugButton.x / 2 + 8, 60}, kit::kLeft)
+  // Low on the left edge, above the bars that player screens keep along the bottom.
+  AddDebugButton(shell.safe, "debugPuzzleButton", "ステージ", {kDebugButton.x / 2 + 8, -250}, kit::kLeft)
       ->onClick.Add(picker, &DebugPuzzlePanel::Open);
-  AddDebugButton(shell.safe, "debugAdButton", "DEV 広告", {kDebugButton.x / 2 + 8, -40}, kit::kLeft)
+  AddDebugButton(shell.safe, "debugAdButton", "広告", {kDebugButton.x / 2 + 8, -340}, kit::kLeft)
       ->onClick.Add(ads, &DebugAdPanel::Open);
 }
 

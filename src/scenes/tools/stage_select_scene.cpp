@@ -113,7 +113,7 @@ Node& TileHierarchyTemplate(Node& parent) {
 }
 
 Tool::ReadyPanel& ReadyPanel(Node& popups) {
-  kit::Popup info = ToolPopup(popups, "infoWindow", "", {680, 940});
+  kit::Popup info = ToolPopup(popups, "infoWindow", "", {680, 1010});
   auto& panel = info.root.Add<Tool::ReadyPanel>();
   panel.infoWindow = &info.dialog;
   panel.stageIdText = &kit::Label(info.window, "stageIdText",
@@ -123,14 +123,15 @@ Tool::ReadyPanel& ReadyPanel(Node& popups) {
                                    .fontSize = theme::kHeading,
                                    .weight = engine::Text::Weight::ExtraBold});
   panel.conditionText = &kit::Label(info.window, "conditionText",
-                                    {.at = {0, -110},
-                                     .size = {600, 130},
+                                    {.at = {0, -104},
+                                     .size = {600, 126},
                                      .anchor = kit::kTop,
                                      .pivot = kit::kTop,
                                      .color = theme::kPinkDark,
                                      .valign = engine::Text::VAlign::Top});
-  engine::Image& board = kit::Image(
-      info.window, "preview", {.sprite = "bg_board", .at = {0, 30}, .size = {470, 510}, .sliced = true});
+  engine::Image& board =
+      kit::Image(info.window, "preview",
+                 {.sprite = "bg_board", .at = {0, -244 - 255}, .size = {470, 510}, .anchor = kit::kTop});
   Node& templ = TileHierarchyTemplate(board.node());
   templ.SetBuilder(TileHierarchyTemplate);
   templ.SetActive(false);

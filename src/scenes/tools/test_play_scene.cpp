@@ -86,7 +86,7 @@ Node& StatisticLine(Node& parent) {
 }
 
 TestPlay::ResultPanel& ResultWindow(Node& popups) {
-  kit::Popup popup = ToolPopup(popups, "resultDialog", "", {620, 760}, false);
+  kit::Popup popup = ToolPopup(popups, "resultDialog", "", {620, 680}, false);
   auto& panel = popup.root.Add<TestPlay::ResultPanel>();
   panel.resultDialog = &popup.dialog;
   panel.titleText = &kit::Label(popup.window, "titleText",
@@ -95,7 +95,7 @@ TestPlay::ResultPanel& ResultWindow(Node& popups) {
                                  .anchor = kit::kTop,
                                  .fontSize = theme::kHeading,
                                  .weight = engine::Text::Weight::ExtraBold});
-  Node& lines = kit::Place(popup.window.AddChild("lines"), {0, -120}, {480, 420}, kit::kTop, kit::kTop);
+  Node& lines = kit::Place(popup.window.AddChild("lines"), {0, -120}, {480, 340}, kit::kTop, kit::kTop);
   auto& layout = lines.Add<engine::VerticalLayoutGroup>();
   layout.SetSpacing(8);
   layout.SetChildAlignment(engine::LayoutGroup::Alignment::UpperLeft);

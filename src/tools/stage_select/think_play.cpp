@@ -67,9 +67,9 @@ std::string ThinkPlay::EndText(int stageId, TestEnd end) {
     case TestEnd::Finished:
       break;
     case TestEnd::Unreadable:
-      return engine::Format("ステージ{0}は読み込めないため\nテストできません", {std::int64_t{stageId}});
+      return engine::Format("ステージ{0}は読み込めないため、テストできません", {std::int64_t{stageId}});
     case TestEnd::CannotDeal:
-      return engine::Format("ステージ{0}はクリアできる配牌が\n作れないためテストを中止しました",
+      return engine::Format("ステージ{0}はクリアできる配牌が作れないため、テストを中止しました",
                             {std::int64_t{stageId}});
   }
   return {};
