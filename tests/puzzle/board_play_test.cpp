@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/motion/particle_system.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "ui/components/ui_collider.h"
 
 namespace boardtest {
 namespace {
@@ -65,7 +67,8 @@ TEST_F(BoardPlay, APairPopsWithASparkleAndTheNextTapIsTakenAtOnce) {
   Tile& popped = *board->TileOf(*pair->first);
   EXPECT_TRUE(popped.IsDelete());
   EXPECT_EQ(State(popped), "Delete");
-  EXPECT_TRUE(popped.node().Find("sparkle")->ActiveSelf());
+  auto& sparkles = *engine::scenes::Active()->root().FindDeep("sparkles")->Get<engine::ParticleSystem>();
+  EXPECT_GT(sparkles.ParticleCount(), 0u);
   EXPECT_FALSE(board->Busy());
 
   auto next = FreePair();
@@ -244,6 +247,21 @@ TEST_F(BoardPlay, AStalemateNoShuffleCanMendSaysSoAfterTheTriesSpreadOverFrames)
   EXPECT_EQ(continues, (std::vector<std::pair<bool, int>>{{false, 90}}));
   EXPECT_TRUE(cleared.empty());
   EXPECT_FALSE(board->Busy());
+}
+
+TEST_F(BoardPlay, ABoardWithoutALayoutOrWithoutAClearingDealIsRefused) {
+  EXPECT_FALSE(Start(""));
+  EXPECT_EQ(board->Stage(), nullptr);
+  engine::scenes::Shutdown();
+  // Two pieces, one on the other: no order of play can clear them.
+  Layout stacked(18, 4, 2);
+  stacked.Put('A', 0, 0).Put('A', 0, 0, 1);
+  EXPECT_FALSE(Start(stacked.Text()));
+  EXPECT_EQ(board->Stage(), nullptr);
+  EXPECT_TRUE(board->Tiles().empty());
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.back().find("could not be dealt"), std::string::npos);
+  EXPECT_FALSE(board->shuffleCollider->node().ActiveSelf()) << "the shields come down again";
 }
 
 }  // namespace
