@@ -141,7 +141,11 @@ class BoardTest : public ::testing::Test {
                                       BoardTest* test) {
     *nodes = co_await board->Initialize(
         stageId, layout, [test](int id) { test->cleared.push_back(id); },
-        [test](bool canShuffle, int price) { test->continues.emplace_back(canShuffle, price); }, isTestPlay);
+        [test](bool canShuffle, int price) {
+          test->continues.emplace_back(canShuffle, price);
+          if (test->onContinue) test->onContinue(canShuffle, price);
+        },
+        isTestPlay);
     *done = true;
   }
 
@@ -259,6 +263,7 @@ class BoardTest : public ::testing::Test {
   std::optional<std::vector<MissionNode*>> nodes;
   std::vector<int> cleared;
   std::vector<std::pair<bool, int>> continues;
+  std::function<void(bool, int)> onContinue;  // runs inside the board's stalemate call
   int shopOpened = 0;
   bool shopIsOpen = false;
   std::vector<std::function<void()>> shopClosed;

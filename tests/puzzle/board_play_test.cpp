@@ -215,6 +215,28 @@ TEST_F(BoardPlay, AStalemateThatAShuffleCanMendIsOfferedOneAtTheFirstPrice) {
   EXPECT_TRUE(FreePair());
 }
 
+TEST_F(BoardPlay, AShuffleTakenWhileTheOfferIsMadeLetsTheShieldsDownOnceDone) {
+  std::optional<Moves> moves;
+  for (int seed = 0; seed < 100 && !moves; ++seed) {
+    engine::random::Seed(static_cast<std::uint64_t>(seed));
+    ASSERT_TRUE(Start(Stacks()));
+    moves = PlayUntil(CrossedStacks);
+    if (!moves) engine::scenes::Shutdown();
+  }
+  ASSERT_TRUE(moves);
+  UserData::SetShuffle(1);
+  onContinue = [this](bool, int) { board->StartTask(engine::Discard(board->ClickShuffle(true))); };
+  Play(*moves);
+  ASSERT_TRUE(Until([&] { return !board->Busy(); }));
+  EXPECT_EQ(UserData::Shuffle(), 0);
+  EXPECT_FALSE(board->puzzleCollider->RaycastTarget());
+  EXPECT_FALSE(board->shuffleCollider->node().ActiveSelf());
+  auto pair = FreePair();
+  ASSERT_TRUE(pair);
+  TapPair(*pair);
+  EXPECT_TRUE(pair->first->squareCategory == SquareCategory::Delete) << "taps reach the board again";
+}
+
 TEST_F(BoardPlay, AfterAShuffleBoughtFromTheBarTheOfferCostsTheLaterPrice) {
   std::optional<Moves> moves;
   for (int seed = 0; seed < 100 && !moves; ++seed) {
