@@ -356,7 +356,7 @@ HelpTab AddHelpTab(Node& screens, Node& popups) {
   help.helpDialog = &dialog;
 
   kit::Label(window, "title",
-             {.key = "help_title",
+             {.key = "help_tab_title",
               .at = {40, -64},
               .size = {400, 64},
               .anchor = kit::kTopLeft,

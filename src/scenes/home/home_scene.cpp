@@ -8,7 +8,11 @@
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
 #include "home/tutorial/tutorial_home_manager.h"
+#include "scenes/home/chat_screen.h"
 #include "scenes/home/home_screens.h"
+#include "scenes/home/presents_dialog.h"
+#include "scenes/home/story_dialogs.h"
+#include "scenes/home/takeover_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shop/shop_screens.h"
 #include "shop/coins/deposit_dialog.h"
@@ -95,12 +99,16 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
     bar.sns.onClick.Add(tabs, &HomeSceneManager::TapSNSButton);
   }
 
-  // The SNS tab, the story's cut-scenes, the presents box and the account transfer go here:
-  //   AddChatScreen(screens, popups, {.bottom = kTabBarHeight, .badges = {&bar.snsBadge}, .tabs = &tabs,
-  //                                   .home = &manager, .tutorial = guide});
-  //   AddStoryDialogs(popups, {.snsButton = &bar.sns.node(), .home = &manager});
-  //   AddPresentsDialog(popups, {.opener = &home.presentButton, .badges = {&home.presentBadge}});
-  //   AddTakeoverPanel(popups, &help.takeoverButton);
+  // The SNS tab, the story's cut-scenes, the presents box and the account transfer.
+  AddChatScreen(screens, popups,
+                {.bottom = kTabBarHeight,
+                 .badges = {&bar.snsBadge},
+                 .tabs = &tabs,
+                 .home = &manager,
+                 .tutorial = guide});
+  AddStoryDialogs(popups, {.snsButton = &bar.sns.node(), .home = &manager});
+  AddPresentsDialog(popups, {.opener = &home.presentButton, .badges = {&home.presentBadge}});
+  AddTakeoverPanel(popups, &help.takeoverButton);
 
   StageShortageDialog& shortage = AddStageShortageDialog(popups);
   tabs.stageShortageDialog = &shortage;

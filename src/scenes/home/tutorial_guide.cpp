@@ -33,9 +33,8 @@ TutorialHomeManager& AddTutorialGuide(Node& safe, Node& popups) {
 
   // The finger taps toward the point it is turned to.
   Node& finger = kit::Group(filter.node(), "fingerObject", {}, {1, 1});
-  engine::Image& hand = kit::Image(
-      finger, "hand", {.sprite = "hand_point", .at = {0, -70}, .size = {110, 110}, .preserveAspect = true});
-  hand.node().rect().SetLocalRotation(180);
+  kit::Image(finger, "hand",
+             {.sprite = "hand_point", .at = {0, -70}, .size = {110, 110}, .preserveAspect = true});
   engine::AnimationClip tap("tap");
   tap.Track("hand", engine::Prop::Position)
       .Key(0, Vec2{0, -84})
