@@ -71,10 +71,11 @@ class PlayTest : public ::testing::Test {
   void NewPlayer() {
     driver.reset();
     server.reset();
+    // The first player of the process keeps the plain folder names, which tests may arrange ahead.
     static int runs = 0;
-    run_ = ++runs;
-    gameDir_ = testenv::DataDir() + "/game" + std::to_string(run_);
-    serverDir_ = testenv::DataDir() + "/server" + std::to_string(run_);
+    std::string suffix = ++runs == 1 ? "" : std::to_string(runs);
+    gameDir_ = testenv::DataDir() + "/game" + suffix;
+    serverDir_ = testenv::DataDir() + "/server" + suffix;
   }
   // What a returning player has stored, before the launch: (key, value) pairs of the player state.
   void Arrange(const std::vector<std::pair<std::string_view, int>>& values) {
@@ -306,7 +307,6 @@ class PlayTest : public ::testing::Test {
   std::vector<std::string> errors;
 
  private:
-  int run_ = 0;
   std::string gameDir_, serverDir_;
 };
 
