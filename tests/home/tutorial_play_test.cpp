@@ -21,6 +21,12 @@ class GuidedHome : public PlayTest {
     return text.substr(0, text.find('\n'));
   }
   bool ShowsKey(const char* key) { return Shows(Line(key)); }
+  // The tab bar's button is back in the bar, where it was built.
+  bool InBar(const std::string& button) {
+    for (const Seen& s : Look())
+      if (s.path.ends_with("tabBar/" + button)) return s.y > 1100 && s.y + s.h <= 1280;
+    return false;
+  }
 
   // Plays a tutorial stage to its clear: the marked pair or the lifted item where the tutorial
   // points, its messages tapped away, then free pairs.
@@ -154,6 +160,9 @@ TEST_F(GuidedHome, FollowingTheFingerWithAQuitOnTheWayEndsInTheOrdinaryHome) {
   Tap("nextStepButton");
   TapGuided("homeButton");
   ASSERT_TRUE(Until([&] { return Stored() == std::pair{6, 5}; }, 5));
+  Step(1);
+  EXPECT_TRUE(InBar("chatButton")) << "a tapped guided button goes back to its place";
+  EXPECT_TRUE(InBar("homeButton"));
   TapGuided("playButton");
   PlayStage();
 
