@@ -17,6 +17,7 @@
 #include "platform/network.h"
 #include "platform/preference_store.h"
 #include "platform/settings.h"
+#include "puzzle/developer_stage_list.h"
 #include "scenes/scenes.h"
 #include "server/network/url.h"
 #include "startup/main_manager.h"
@@ -68,6 +69,8 @@ bool Game::Start(const Options& options, std::string& error) {
                     options.screenHeight);
 
   platform::device::SetDataFolder(options.dataDir);
+  // The developer files lie with the player's data.
+  Orbelle::Game::Data::SetFilePath(options.dataDir);
   frame::SetAssetFolder(options.assetsDir);
   if (!platform::OpenPrefs(options.dataDir))
     engine::log::Error("The preference store has no file; nothing will be kept");
@@ -90,6 +93,7 @@ bool Game::Start(const Options& options, std::string& error) {
   engine::frame::AddSystem(engine::frame::Phase::Input, [] { platform::http::Poll(); });
   started_ = engine::scenes::LoadNow(scenes::kBootScene);
   if (!started_) error = "the boot scene could not be built";
+
   return started_;
 }
 

@@ -13,6 +13,8 @@
 #include "scenes/kit/kit.h"
 #include "scenes/scenes.h"
 #include "scenes/shop/shop_screens.h"
+#include "scenes/tools/debug_panels.h"
+#include "scenes/tools/tool_scenes.h"
 #include "shop/purchase_manager.h"
 #include "startup/main_manager.h"
 #include "ui/effects/rotate.h"
@@ -75,6 +77,7 @@ void BuildBoot(engine::Scene& scene) {
   main.updateDialog = &AddUpdateDialog(root);
   AddAdScreens(root);
   AddStoreSheet(root);
+  tools::AddSaveDataConsole(scene);
 }
 
 }  // namespace
@@ -83,6 +86,7 @@ void RegisterAll() {
   engine::scenes::Register(kBootScene, BuildBoot);
   engine::scenes::Register(game::kSceneName, game::BuildGame);
   RegisterHomeScenes();
+  tools::Register();
 }
 
 }  // namespace scenes

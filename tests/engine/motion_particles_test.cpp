@@ -120,4 +120,23 @@ TEST_F(Particles, ParticlesLeaveWithinTheConeAndABurstIsOneDrawCall) {
   EXPECT_EQ(list.batches[0].indexCount, 240u);
 }
 
+TEST_F(Particles, OneSystemCanSendSparksFromAnyPointOfItsSpace) {
+  ParticleSettings settings;
+  settings.playOnAwake = false;
+  settings.size = {4, 4};
+  Icon().SetActive(false);
+  auto& system = Make(settings);
+  system.Emit(3, {120, -40});
+  system.Emit(2, {-60, 10});
+  Frames(1);
+  auto corners = Corners(system);
+  ASSERT_EQ(corners.size(), 20u);
+  for (std::size_t i = 0; i < corners.size(); i += 4) {
+    engine::Vec2 centre = (corners[i] + corners[i + 2]) * 0.5f;
+    engine::Vec2 from = i < 12 ? engine::Vec2{120, -40} : engine::Vec2{-60, 10};
+    EXPECT_NEAR(centre.x, from.x, 1e-3f);
+    EXPECT_NEAR(centre.y, from.y, 1e-3f);
+  }
+}
+
 }  // namespace

@@ -89,6 +89,8 @@ TEST_F(Chat, AStoryChatPlaysBubbleByBubbleThenCountsTheStep) {
   bool ended = false;
   Sns().OpenStoryMessage(4, [&] { ended = true; });
   EXPECT_TRUE(Sns().disableTapCollider->ActiveSelf());
+  Node& profileTab = *Sns().profileTabImage->node().parent();  // the sub-tab button
+  EXPECT_FALSE(engine::input::Reaches(ScreenPoint(profileTab), profileTab)) << "no tap gets through the chat";
   EXPECT_EQ(Messages().friendNameText->GetText(), Localization::GetText("friend2"));
   Frames(1);  // the history has been shown
   ASSERT_EQ(Messages().nodes.size(), 2u);
@@ -113,6 +115,7 @@ TEST_F(Chat, AStoryChatPlaysBubbleByBubbleThenCountsTheStep) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(UserData::StoryProgress(), 16);
   EXPECT_FALSE(Sns().disableTapCollider->ActiveSelf());
+  EXPECT_TRUE(engine::input::Reaches(ScreenPoint(profileTab), profileTab));
   EXPECT_EQ(ListedFriends(), (std::vector<int>{1, 2, 0, 0, 0, 0}));
 }
 

@@ -98,7 +98,8 @@ class BoardTest : public ::testing::Test {
   }
 
   // Builds the screen and sets the stage up; false when the board refused the layout.
-  bool Start(const std::string& layout, int stageId = 6, bool isTestPlay = false) {
+  // ready: the start presentation is over and the goal counters show.
+  bool Start(const std::string& layout, int stageId = 6, bool isTestPlay = false, bool ready = true) {
     engine::scenes::Register("BoardTest", [this](engine::Scene& scene) {
       kit::Shell shell = kit::MakeShell(scene);
       board = &scenes::board::AddBoard(shell.safe);
@@ -130,7 +131,7 @@ class BoardTest : public ::testing::Test {
     Seconds(SceneTransition::kDefaultFadeTime + 0.05);
     engine::audio::TakePlayed();
     if (!nodes) return false;
-    board->SetReady();
+    if (ready) board->SetReady();
     Frames(1);
     return true;
   }
@@ -140,7 +141,11 @@ class BoardTest : public ::testing::Test {
                                       BoardTest* test) {
     *nodes = co_await board->Initialize(
         stageId, layout, [test](int id) { test->cleared.push_back(id); },
-        [test](bool canShuffle, int price) { test->continues.emplace_back(canShuffle, price); }, isTestPlay);
+        [test](bool canShuffle, int price) {
+          test->continues.emplace_back(canShuffle, price);
+          if (test->onContinue) test->onContinue(canShuffle, price);
+        },
+        isTestPlay);
     *done = true;
   }
 
@@ -258,6 +263,7 @@ class BoardTest : public ::testing::Test {
   std::optional<std::vector<MissionNode*>> nodes;
   std::vector<int> cleared;
   std::vector<std::pair<bool, int>> continues;
+  std::function<void(bool, int)> onContinue;  // runs inside the board's stalemate call
   int shopOpened = 0;
   bool shopIsOpen = false;
   std::vector<std::function<void()>> shopClosed;

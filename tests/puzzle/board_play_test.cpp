@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/motion/particle_system.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "ui/components/ui_collider.h"
 
 namespace boardtest {
 namespace {
@@ -65,7 +67,8 @@ TEST_F(BoardPlay, APairPopsWithASparkleAndTheNextTapIsTakenAtOnce) {
   Tile& popped = *board->TileOf(*pair->first);
   EXPECT_TRUE(popped.IsDelete());
   EXPECT_EQ(State(popped), "Delete");
-  EXPECT_TRUE(popped.node().Find("sparkle")->ActiveSelf());
+  auto& sparkles = *engine::scenes::Active()->root().FindDeep("sparkles")->Get<engine::ParticleSystem>();
+  EXPECT_GT(sparkles.ParticleCount(), 0u);
   EXPECT_FALSE(board->Busy());
 
   auto next = FreePair();
@@ -212,6 +215,28 @@ TEST_F(BoardPlay, AStalemateThatAShuffleCanMendIsOfferedOneAtTheFirstPrice) {
   EXPECT_TRUE(FreePair());
 }
 
+TEST_F(BoardPlay, AShuffleTakenWhileTheOfferIsMadeLetsTheShieldsDownOnceDone) {
+  std::optional<Moves> moves;
+  for (int seed = 0; seed < 100 && !moves; ++seed) {
+    engine::random::Seed(static_cast<std::uint64_t>(seed));
+    ASSERT_TRUE(Start(Stacks()));
+    moves = PlayUntil(CrossedStacks);
+    if (!moves) engine::scenes::Shutdown();
+  }
+  ASSERT_TRUE(moves);
+  UserData::SetShuffle(1);
+  onContinue = [this](bool, int) { board->StartTask(engine::Discard(board->ClickShuffle(true))); };
+  Play(*moves);
+  ASSERT_TRUE(Until([&] { return !board->Busy(); }));
+  EXPECT_EQ(UserData::Shuffle(), 0);
+  EXPECT_FALSE(board->puzzleCollider->RaycastTarget());
+  EXPECT_FALSE(board->shuffleCollider->node().ActiveSelf());
+  auto pair = FreePair();
+  ASSERT_TRUE(pair);
+  TapPair(*pair);
+  EXPECT_TRUE(pair->first->squareCategory == SquareCategory::Delete) << "taps reach the board again";
+}
+
 TEST_F(BoardPlay, AfterAShuffleBoughtFromTheBarTheOfferCostsTheLaterPrice) {
   std::optional<Moves> moves;
   for (int seed = 0; seed < 100 && !moves; ++seed) {
@@ -244,6 +269,21 @@ TEST_F(BoardPlay, AStalemateNoShuffleCanMendSaysSoAfterTheTriesSpreadOverFrames)
   EXPECT_EQ(continues, (std::vector<std::pair<bool, int>>{{false, 90}}));
   EXPECT_TRUE(cleared.empty());
   EXPECT_FALSE(board->Busy());
+}
+
+TEST_F(BoardPlay, ABoardWithoutALayoutOrWithoutAClearingDealIsRefused) {
+  EXPECT_FALSE(Start(""));
+  EXPECT_EQ(board->Stage(), nullptr);
+  engine::scenes::Shutdown();
+  // Two pieces, one on the other: no order of play can clear them.
+  Layout stacked(18, 4, 2);
+  stacked.Put('A', 0, 0).Put('A', 0, 0, 1);
+  EXPECT_FALSE(Start(stacked.Text()));
+  EXPECT_EQ(board->Stage(), nullptr);
+  EXPECT_TRUE(board->Tiles().empty());
+  ASSERT_FALSE(logged.empty());
+  EXPECT_NE(logged.back().find("could not be dealt"), std::string::npos);
+  EXPECT_FALSE(board->shuffleCollider->node().ActiveSelf()) << "the shields come down again";
 }
 
 }  // namespace

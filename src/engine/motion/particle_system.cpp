@@ -82,17 +82,19 @@ void ParticleSystem::Clear() {
   SetVerticesDirty();
 }
 
-void ParticleSystem::Emit(int count) {
-  Spawn(count);
+void ParticleSystem::Emit(int count) { Emit(count, {}); }
+
+void ParticleSystem::Emit(int count, Vec2 at) {
+  Spawn(count, at);
   SetVerticesDirty();
 }
 
-void ParticleSystem::Spawn(int count) {
+void ParticleSystem::Spawn(int count, Vec2 at) {
   const ParticleSettings& s = settings_;
   for (int i = 0; i < count && particles_.size() < static_cast<std::size_t>(std::max(0, s.maxParticles));
        ++i) {
     Particle p;
-    p.position = {(random::Value() - 0.5f) * s.area.x, (random::Value() - 0.5f) * s.area.y};
+    p.position = at + Vec2{(random::Value() - 0.5f) * s.area.x, (random::Value() - 0.5f) * s.area.y};
     float angle = (s.direction + (random::Value() - 0.5f) * s.spread) * kDegrees;
     float speed = Pick(s.speed);
     p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};

@@ -69,8 +69,10 @@ class ParticleSystem : public Graphic {
   void Stop();
   // Removes the particles in flight.
   void Clear();
-  // Sends out this many particles at once.
+  // Sends out this many particles at once, from the node's origin or from a point in its space (one
+  // system can then serve sparks all over a board).
   void Emit(int count);
+  void Emit(int count, Vec2 at);
   bool IsEmitting() const { return emitting_; }
   // Emitting, or particles still in flight.
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
@@ -94,7 +96,7 @@ class ParticleSystem : public Graphic {
   };
   friend struct ParticleList;
 
-  void Spawn(int count);
+  void Spawn(int count, Vec2 at = {});
   void Emission(float from, float to);
 
   ParticleSettings settings_;

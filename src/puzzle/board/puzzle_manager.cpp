@@ -32,9 +32,9 @@ void PuzzleManager::Hold(bool tapShield) {
   if (tapShield && puzzleCollider) puzzleCollider->SetRaycastTarget(true);
 }
 
-void PuzzleManager::Let(bool tapShield) {
-  --busy_;
-  if (tapShield && busy_ == 0 && puzzleCollider) puzzleCollider->SetRaycastTarget(false);
+void PuzzleManager::Let() {
+  // The tap shield comes down when nothing holds the board any more, whoever raised it.
+  if (--busy_ == 0 && puzzleCollider) puzzleCollider->SetRaycastTarget(false);
 }
 
 }  // namespace Orbelle::Game

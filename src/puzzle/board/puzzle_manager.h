@@ -150,7 +150,7 @@ class PuzzleManager : public engine::Component {
   // A removal chain or an item's sequence holds the board: taps and items wait, and with
   // tapShield the tap shield is up.
   void Hold(bool tapShield);
-  void Let(bool tapShield);
+  void Let();
 
   // Items.
   void ClickItem(ItemCategory itemCategory);

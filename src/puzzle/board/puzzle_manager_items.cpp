@@ -169,7 +169,7 @@ engine::Task<> PuzzleManager::WaitShopClosed() {
   Hold(false);
   engine::Ref<PuzzleManager> self = this;
   co_await engine::Until([self] { return !self || !self->shopIsOpen || !self->shopIsOpen(); });
-  Let(false);
+  Let();
 }
 
 void PuzzleManager::PlayEffect(engine::Animator* animator, const char* state) {
@@ -199,7 +199,7 @@ engine::Task<> PuzzleManager::UseBomb() {
   PlayEffect(bombAnimator, "Item1");
   co_await engine::Seconds(kBombDelay);
   co_await UpdateBomb(PuzzleConfig::BombDeletePair, bombAnimator);
-  Let(true);
+  Let();
   onFinishItem.Invoke();
 }
 
@@ -269,11 +269,11 @@ engine::Task<bool> PuzzleManager::UpdateShuffle(Payment payment, int price, bool
     --(isContinue ? historyData_.continueNum : historyData_.shuffleUse);
     InitializeItem(true);
     if (shuffleCollider) shuffleCollider->node().SetActive(false);
-    Let(false);
+    Let();
     if (isContinue) {
       Hold(true);
       co_await CheckFinish();
-      Let(true);
+      Let();
     }
     co_return false;
   }
@@ -289,7 +289,7 @@ engine::Task<bool> PuzzleManager::UpdateShuffle(Payment payment, int price, bool
   for (Tile* tile : tileList_) tile->MoveToDefault(kShuffleFlight);
   co_await WaitAnimator(shuffleAnimator);
   if (shuffleCollider) shuffleCollider->node().SetActive(false);
-  Let(false);
+  Let();
   co_return true;
 }
 
@@ -317,7 +317,7 @@ engine::Task<> PuzzleManager::ClickReleaseBarrier() {
   co_await engine::Seconds(kReleaseDelay);
   InitializeTile(false);
   co_await WaitAnimator(releaseBarrierAnimator);
-  Let(true);
+  Let();
   onFinishItem.Invoke();
 }
 
@@ -346,7 +346,7 @@ engine::Task<> PuzzleManager::ClickBreakBlock() {
   PlayEffect(breakBlockAnimator, "Item4");
   co_await engine::Seconds(kBreakDelay);
   co_await UpdateDeleteTile(std::move(views), DeleteFactor::BreakBlock, breakBlockAnimator, false);
-  Let(true);
+  Let();
   onFinishItem.Invoke();
 }
 

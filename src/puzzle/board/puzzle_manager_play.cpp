@@ -143,7 +143,7 @@ engine::Task<> PuzzleManager::TapTile(Tile* tile) {
       ResetSelectedTile();
       Hold(true);
       co_await DeleteTile(DeleteFactor::Normal, {first, tile}, nullptr);
-      Let(true);
+      Let();
       ++historyData_.continueSelectNum;
       historyData_.maxSelectNum = std::max(historyData_.maxSelectNum, historyData_.continueSelectNum);
       co_return;

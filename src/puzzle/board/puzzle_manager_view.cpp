@@ -28,30 +28,31 @@ void PuzzleManager::InitializeTile(bool setPos) {
                                                      setPos, tileSorts_, delivered, click);
     tileList_.insert(tileList_.end(), views.begin(), views.end());
   }
+  // A redraw clears every mark; the selection stays what it was.
+  if (selectedTile_ && !selectedTile_->IsDelete()) selectedTile_->SetSelect(true);
 }
 
+// The remaining pieces are measured by their drawn edges, so that a suitcase or a large bear at one end
+// of them is fitted and centred as wide and as tall as it is drawn.
 void PuzzleManager::AdjustBoardInfo(bool initialize) {
   constexpr float kInf = std::numeric_limits<float>::infinity();
-  float maxR = -kInf, minR = kInf, maxB = -kInf, minB = kInf;
-  bool any = false;
+  float left = kInf, right = -kInf, top = -kInf, bottom = kInf;
   for (Tile* tile : tileList_) {
     if (tile->IsDelete()) continue;
-    any = true;
     engine::Vec2 p = tile->rect().LocalPosition();
     Vec2i footprint = tile->squareData()->Size();
-    float right = p.x + static_cast<float>(TileSize.x * footprint.x) / 2;
-    float bottom = p.y - static_cast<float>(TileSize.y * footprint.y) / 2;
-    maxR = std::max(maxR, right), minR = std::min(minR, right);
-    maxB = std::max(maxB, bottom), minB = std::min(minB, bottom);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x + static_cast<float>(TileSize.x * footprint.x) / 2);
+    top = std::max(top, p.y);
+    bottom = std::min(bottom, p.y - static_cast<float>(TileSize.y * footprint.y) / 2);
   }
-  if (!any) return;
+  if (left == kInf) return;
   const float largest = BoardScales[std::size(BoardScales) - 1];
   // Once fully zoomed, the board stays where it is for the rest of the stage.
   if (targetScale_ == largest) return;
 
   engine::Vec2 area = puzzleArea ? puzzleArea->rect().Size() : engine::Vec2{};
-  float fit = std::min(area.x / (std::abs(maxR - minR) + static_cast<float>(TileSize.x)),
-                       area.y / (std::abs(maxB - minB) + static_cast<float>(TileSize.y)));
+  float fit = std::min(area.x / (right - left), area.y / (top - bottom));
   bool stepped = false;
   for (std::size_t i = std::size(BoardScales); i-- > 0;) {
     float step = BoardScales[i];
@@ -65,8 +66,7 @@ void PuzzleManager::AdjustBoardInfo(bool initialize) {
     if (!initialize) return;
     targetScale_ = fit;
   }
-  engine::Vec2 half = TileHalfSize();
-  targetPos_ = {(maxR + minR) / 2 - half.x, (maxB + minB) / 2 + half.y};
+  targetPos_ = {(left + right) / 2, (top + bottom) / 2};
 }
 
 void PuzzleManager::UpdateTileAndBoard() {

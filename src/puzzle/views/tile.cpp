@@ -5,6 +5,7 @@
 #include "engine/format.h"
 #include "engine/image.h"
 #include "engine/motion/animator.h"
+#include "engine/motion/particle_system.h"
 #include "engine/sprite.h"
 #include "engine/text.h"
 #include "frame/sound_manager.h"
@@ -18,9 +19,11 @@ namespace {
 
 constexpr float kCellUnits = 45;  // half a tile: one cell of the grid
 constexpr int kTutorialSortingOrder = 1;
+constexpr int kLiftedSortingOrder = 0;
 constexpr float kShakeScale = 0.9f;
 constexpr float kShakeAngle = 5;
 constexpr float kShakeStep = 0.2f;
+constexpr int kSparks = 14;
 
 constexpr const char* kSuitcaseFront = "case_2";
 constexpr const char* kWrap = "ef_tile_lock1";
@@ -94,6 +97,7 @@ engine::Image* Tile::Initialize(SquareData& cell, const std::vector<int>& delete
     tileImage->SetColor(white ? engine::Color::White() : kBlockedColor);
   }
   if (selectObject) selectObject->SetActive(false);
+  selected_ = false;
 
   engine::Image* lock = nullptr;
   bool overlayDone = false;
@@ -191,36 +195,47 @@ void Tile::ReleaseWrapped(SquareData& cell) {
 
 void Tile::ShowTutorialMark(const SquareData& cell) {
   const bool present = cell.squareCategory != SquareCategory::Delete;
-  if (cell.setTutorialInfo) {
-    if (!canvas_) {
-      canvas_ = &node().Add<engine::Canvas>();
-      canvas_->SetOverrideSorting(true);
-      canvas_->SetSortingOrder(kTutorialSortingOrder);
-    }
-    if (present) tileImage->SetColor(engine::Color::White());
-    if (tutorialObject) tutorialObject->SetActive(cell.useTutorialFinger && present);
-    return;
-  }
-  if (canvas_) {
-    node().RemoveComponent(*canvas_);
-    canvas_ = nullptr;
-  }
-  if (tutorialObject) tutorialObject->SetActive(false);
+  marked_ = cell.setTutorialInfo;
+  if (marked_ && present) tileImage->SetColor(engine::Color::White());
+  if (tutorialObject) tutorialObject->SetActive(marked_ && cell.useTutorialFinger && present);
+  UpdateCanvas();
 }
 
-void Tile::Play(const std::string& state) {
+void Tile::UpdateCanvas() {
+  bool lifted = selected_ || lifts_ > 0;
+  if (!marked_ && !lifted) {
+    if (canvas_) node().RemoveComponent(*canvas_);
+    canvas_ = nullptr;
+    return;
+  }
+  if (!canvas_) {
+    canvas_ = &node().Add<engine::Canvas>();
+    canvas_->SetOverrideSorting(true);
+  }
+  canvas_->SetSortingOrder(marked_ ? kTutorialSortingOrder : kLiftedSortingOrder);
+}
+
+void Tile::Play(const std::string& state, bool lift) {
   tileAnimator->SetEnabled(true);
   tileAnimator->Play(state);
-  StartRoutine(RestWhenPlayed(state));
+  if (lift) {
+    ++lifts_;
+    UpdateCanvas();
+  }
+  StartRoutine(RestWhenPlayed(state, lift));
 }
 
 // An animator left on holds its last pose by sampling it every frame; a board keeps a few hundred
 // removed pieces, so each one is switched off once its state has played.
-engine::Task<> Tile::RestWhenPlayed(std::string state) {
+engine::Task<> Tile::RestWhenPlayed(std::string state, bool lifted) {
   engine::Ref<engine::Animator> animator = tileAnimator;
   co_await engine::Until(
       [animator, state] { return !animator || !animator->IsName(state) || animator->NormalizedTime() >= 1; });
   if (animator && animator->IsName(state) && animator->NormalizedTime() >= 1) animator->SetEnabled(false);
+  if (lifted) {
+    --lifts_;
+    UpdateCanvas();
+  }
 }
 
 engine::Animator* Tile::DeleteTile(DeleteFactor deleteFactor) {
@@ -236,7 +251,7 @@ engine::Animator* Tile::DeleteTile(DeleteFactor deleteFactor) {
         if (effectImage) effectImage->node().SetActive(false);
         return tileAnimator;
       case DeleteFactor::Normal:
-        Play("Delete");
+        Play("Delete", true);
         return tileAnimator;
       case DeleteFactor::BreakBlock:
         return nullptr;
@@ -244,7 +259,7 @@ engine::Animator* Tile::DeleteTile(DeleteFactor deleteFactor) {
     return nullptr;
   }
   if (squareCategory_ == SquareCategory::Suitcase) {
-    Play("Case_Close");
+    Play("Case_Close", true);
     return tileAnimator;
   }
   if (squareCategory_ == SquareCategory::Stone) {
@@ -266,7 +281,7 @@ void Tile::DeleteBaggage() {
 engine::Animator* Tile::DeleteBear() {
   squareCategory_ = SquareCategory::Delete;
   if (!tileAnimator) return nullptr;
-  Play("ObjectI_Tile");
+  Play("ObjectI_Tile", true);
   return tileAnimator;
 }
 
@@ -283,7 +298,20 @@ void Tile::Start() {
 }
 
 void Tile::SetSelect(bool active) {
+  selected_ = active;
   if (selectObject) selectObject->SetActive(active);
+  if (active && !IsDelete()) tileImage->SetColor(kSelectedColor);
+  if (!active && squareData_ && !IsDelete() && !marked_) {
+    bool white = squareData_->IsSelectable() || squareData_->squareCategory == SquareCategory::Stone;
+    tileImage->SetColor(white ? engine::Color::White() : kBlockedColor);
+  }
+  UpdateCanvas();
+}
+
+void Tile::Sparkle() {
+  if (!sparkles || !body) return;
+  engine::Vec2 world = body->rect().TransformPoint({});
+  sparkles->Emit(kSparks, sparkles->rect().InverseTransformPoint(world));
 }
 
 void Tile::SetTutorialObject(bool active) {

@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class Canvas;
 class Image;
+class ParticleSystem;
 class SpriteAtlas;
 class Text;
 struct Sprite;
@@ -33,8 +34,9 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   // Drawn size and offset from the view's centre of a suitcase's face and front wall.
   static constexpr engine::Vec2 suitcaseSize{270, 228};
   static constexpr engine::Vec2 suitcasePos{-12, 20};
-  // The face of a blocked piece.
+  // The face of a blocked piece, and of the selected one.
   static constexpr engine::Color kBlockedColor{0.5f, 0.5f, 0.5f, 1};
+  static constexpr engine::Color kSelectedColor{1, 0.95f, 0.78f, 1};
 
   // Scene data of the view template. The view's pivot is its top-left corner; body fills the view
   // with its pivot in the middle, so that it shakes, pops and hops about the piece's centre.
@@ -50,7 +52,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   engine::Animator* tileAnimator = nullptr;    // off until a removal or release plays
   engine::Node* debugObject = nullptr;
   engine::Text* posText = nullptr;
-  engine::Node* tutorialObject = nullptr;  // the pointing hand
+  engine::Node* tutorialObject = nullptr;      // the pointing hand
+  engine::ParticleSystem* sparkles = nullptr;  // the board's sparks, shared by every piece
 
   using ClickAction = std::function<void(Tile&)>;
 
@@ -64,6 +67,9 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   engine::Animator* DeleteTile(DeleteFactor deleteFactor);
   void DeleteBaggage();
   engine::Animator* DeleteBear();
+
+  // A burst of sparks where the piece is; the removal animations call it.
+  void Sparkle();
 
   void SetSelect(bool active);
   void SetTutorialObject(bool active);
@@ -86,7 +92,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   // The kind the view showed last: it picks the removal and release animations.
   SquareCategory ShownCategory() const { return squareCategory_; }
   const std::vector<BaggageEffect*>& BaggageEffects() const { return baggageEffects_; }
-  bool HasTutorialCanvas() const { return canvas_ != nullptr; }
+  bool HasTutorialCanvas() const { return marked_ && canvas_ != nullptr; }
+  bool IsLifted() const { return canvas_ != nullptr; }
 
  private:
   const engine::Sprite* FindSprite(const std::string& name) const;
@@ -98,8 +105,11 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   bool OverlayInView() const;
   bool OverlayAnimating() const;
   void ShowTutorialMark(const SquareData& cell);
-  void Play(const std::string& state);
-  engine::Task<> RestWhenPlayed(std::string state);
+  // Draws the view over the pieces around it: above the tutorial's filter while marked, and over
+  // its neighbours while selected or leaving with a pop or a hop.
+  void UpdateCanvas();
+  void Play(const std::string& state, bool lift = false);
+  engine::Task<> RestWhenPlayed(std::string state, bool lifted);
   engine::Task<> ShakeRoutine();
   engine::Vec2 Footprint() const;
 
@@ -111,6 +121,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
   std::string overlayName_;
   engine::Vec2 defaultPos_;
   engine::Canvas* canvas_ = nullptr;
+  bool marked_ = false, selected_ = false;
+  int lifts_ = 0;
   int shakes_ = 0;
 };
 

@@ -20,7 +20,10 @@ Orbelle::Game::PuzzleManager& AddBoard(engine::Node& screen) {
   board.puzzleArea = &area;
   board.scaleObject = &kit::Group(area, "scaleObject", {}, {0, 0});
   board.moveObject = &kit::Group(*board.scaleObject, "moveObject", {}, {0, 0});
-  engine::Node& layer = detail::Template(*board.moveObject, detail::BuildLayer);
+  engine::ParticleSystem* sparkles = &detail::AddSparkles(root);
+  engine::Node& layer = detail::Template(*board.moveObject, [sparkles](engine::Node& under) -> engine::Node& {
+    return detail::BuildLayer(under, sparkles);
+  });
   layer.SetActive(false);
   board.tileHierarchyBase = layer.Get<Orbelle::Game::TileHierarchy>();
   board.baggageEffect = &kit::Image(*board.moveObject, "baggageEffect",

@@ -28,7 +28,7 @@ constexpr Vec2 kButton{140, 140};
 constexpr Vec2 kFrame{130, 132};
 constexpr float kIcon = 92;
 constexpr float kButtonGap = 24;
-constexpr Vec2 kCounter{112, 76};
+constexpr Vec2 kCounter{128, 76};
 constexpr float kCounterGap = 6;
 
 AnimationClip Available() {
@@ -95,15 +95,15 @@ Node& BuildMissionNode(Node& parent) {
   auto& mission = node.Add<MissionNode>();
   mission.spriteAtlas = engine::sprites::Atlas("tile");
   mission.conditionImage =
-      &kit::Image(node, "icon", {.at = {-24, 0}, .size = {62, 62}, .preserveAspect = true});
+      &kit::Image(node, "icon", {.at = {-32, 0}, .size = {62, 62}, .preserveAspect = true});
   mission.numText = &kit::Label(node, "num",
                                 {.text = "0",
-                                 .at = {30, 0},
-                                 .size = {52, 48},
+                                 .at = {32, 0},
+                                 .size = {64, 48},
                                  .fontSize = 34,
                                  .weight = engine::Text::Weight::ExtraBold});
   mission.clearObject =
-      &kit::Image(node, "clear", {.sprite = "badge_check", .at = {30, 0}, .size = {44, 44}}).node();
+      &kit::Image(node, "clear", {.sprite = "badge_check", .at = {32, 0}, .size = {44, 44}}).node();
   mission.clearObject->SetActive(false);
   return node;
 }

@@ -6,6 +6,9 @@
 
 #include "engine/node.h"
 
+namespace engine {
+class ParticleSystem;
+}
 namespace Orbelle::Game {
 class PuzzleManager;
 }
@@ -19,8 +22,10 @@ inline engine::Node& Template(engine::Node& parent, const engine::Node::Builder&
   return made;
 }
 
+// The board's sparks, drawn over every piece.
+engine::ParticleSystem& AddSparkles(engine::Node& parent);
 // A layer view with its tile view template (hidden) and its lock container.
-engine::Node& BuildLayer(engine::Node& parent);
+engine::Node& BuildLayer(engine::Node& parent, engine::ParticleSystem* sparkles);
 // The four item effects over the board, hidden until played.
 void AddItemEffects(engine::Node& root, Orbelle::Game::PuzzleManager& board);
 // The pointing hand, bobbing while shown.

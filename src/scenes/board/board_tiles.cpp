@@ -35,18 +35,22 @@ constexpr Vec2 kTile{90, 90};
 constexpr Vec2 kShadowShift{5, -6};
 constexpr Color kShadow = Color::Hex(0x2a1d15, 0.3f);
 constexpr Color kSelect = Color::Hex(0xffc531);
-constexpr Color kBombHeat{1, 0.55f, 0.38f, 1};
+constexpr Color kBombHeat{1, 0.72f, 0.55f, 1};
 constexpr Vec2 kBaggageIcon{38, 38};
 constexpr int kBaggageColumns = 6;
 // The packed baggage peeks out of the open case, above its front wall.
 constexpr Vec2 kBaggageRowAt{-12, 8};
-constexpr Vec2 kCounterAt{-12, -64};
+constexpr Vec2 kCounterAt{92, -60};
 // A suitcase's face centre: the face folds down onto the front as the lid shuts.
 constexpr float kCaseFaceY = Tile::suitcasePos.y;
 constexpr float kCaseLidShut = 0.42f;
 constexpr float kCaseFaceShutY = kCaseFaceY - Tile::suitcaseSize.y / 2 * (1 - kCaseLidShut);
 
 Clip Make(AnimationClip clip) { return std::make_shared<const AnimationClip>(std::move(clip)); }
+
+void Sparkle(Node& node) {
+  if (Tile* tile = node.Get<Tile>()) tile->Sparkle();
+}
 
 struct TileClips {
   Clip idle, pop, bomb, stone, caseClose, caseIn, bear, lift, burst, point;
@@ -60,7 +64,7 @@ const TileClips& Clips() {
     AnimationClip pop("Delete");
     pop.Track("body", Prop::Scale).Key(0, 1).Key(0.07f, 1.14f).Key(0.25f, 0);
     pop.Track("body", Prop::GroupAlpha).Key(0, 1).Key(0.12f, 1).Key(0.25f, 0);
-    pop.Track("sparkle", Prop::Active).Key(0, 1);
+    pop.AddEvent(0, Sparkle);
     c.pop = Make(std::move(pop));
 
     AnimationClip bomb("Item1_Tile");
@@ -68,7 +72,6 @@ const TileClips& Clips() {
     bomb.Track("body", Prop::Scale).Key(0, 1).Key(0.1f, 1.22f).Key(0.4f, 0.2f);
     bomb.Track("body", Prop::Rotation).Key(0, 0).Key(0.4f, 35).Linear();
     bomb.Track("body", Prop::GroupAlpha).Key(0, 1).Key(0.18f, 1).Key(0.4f, 0);
-    bomb.Track("sparkle", Prop::Active).Key(0, 0).Key(0.08f, 1);
     c.bomb = Make(std::move(bomb));
 
     AnimationClip stone("Item4_Tile");
@@ -101,7 +104,7 @@ const TileClips& Clips() {
         .Key(0.56f, Vec2{1, 1})
         .Key(0.8f, Vec2{0.2f, 0.2f});
     shut.Track("body", Prop::GroupAlpha).Key(0, 1).Key(0.56f, 1).Key(0.8f, 0);
-    shut.Track("sparkle", Prop::Active).Key(0, 0).Key(0.26f, 1);
+    shut.AddEvent(0.26f, Sparkle);
     c.caseClose = Make(std::move(shut));
 
     AnimationClip landed("Case_In");
@@ -126,7 +129,7 @@ const TileClips& Clips() {
         .Key(0.85f, 240);
     bear.Track("body", Prop::Rotation).Key(0.42f, 0).Key(0.85f, -12);
     bear.Track("body", Prop::GroupAlpha).Key(0, 1).Key(0.55f, 1).Key(0.85f, 0);
-    bear.Track("sparkle", Prop::Active).Key(0, 0).Key(0.4f, 1);
+    bear.AddEvent(0.4f, Sparkle);
     c.bear = Make(std::move(bear));
 
     AnimationClip lift("Item3_Tile");
@@ -155,11 +158,11 @@ const TileClips& Clips() {
 engine::ParticleSettings Sparkles() {
   engine::ParticleSettings s;
   s.duration = 0.1f;
-  s.bursts = {{0, 10}};
+  s.bursts = {{0, 14}};
   s.lifetime = {0.3f, 0.5f};
-  s.speed = {90, 230};
+  s.speed = {140, 320};
   s.spread = 360;
-  s.size = {12, 26};
+  s.size = {18, 36};
   s.spin = {-240, 240};
   s.colors = {Color::Hex(0xffd84a), Color::White(), Color::Hex(0xffa6c4)};
   s.endTint = Color::Clear();
@@ -205,7 +208,7 @@ Node& BuildBaggageIcon(Node& parent) {
   return node;
 }
 
-Node& BuildTile(Node& parent) {
+Node& BuildTile(Node& parent, engine::ParticleSystem* sparkles) {
   Node& node = kit::Place(parent.AddChild("tile"), {}, kTile, kit::kCentre, kit::kTopLeft);
   auto& tile = node.Add<Tile>();
   tile.spriteAtlas = engine::sprites::Atlas("tile");
@@ -246,7 +249,7 @@ Node& BuildTile(Node& parent) {
   tile.suitcaseText = &kit::Label(body, "suitcaseText",
                                   {.text = "0/6",
                                    .at = kCounterAt,
-                                   .size = {110, 34},
+                                   .size = {64, 34},
                                    .fontSize = kit::theme::kSmall,
                                    .weight = engine::Text::Weight::ExtraBold,
                                    .color = kit::theme::kWhite,
@@ -254,8 +257,8 @@ Node& BuildTile(Node& parent) {
                                    .outlineWidth = 2});
   tile.suitcaseText->node().SetActive(false);
 
-  Particles(node, "sparkle", "sparkle_star", Sparkles());
   Particles(node, "chips", "tile_block", Chips());
+  tile.sparkles = sparkles;
   tile.tutorialObject = &AddPointer(node, {26, -30}, 70);
   tile.debugObject = &kit::Group(node, "debug", {}, {90, 24});
   tile.debugObject->SetActive(false);
@@ -289,11 +292,26 @@ Node& AddPointer(Node& parent, engine::Vec2 at, float size) {
   return hand.node();
 }
 
-Node& BuildLayer(Node& parent) {
+engine::ParticleSystem& AddSparkles(Node& parent) {
+  Node& node = kit::Fill(parent, "sparkles");
+  // Over the pieces, those that leave drawn over their neighbours included.
+  auto& canvas = node.Add<engine::Canvas>();
+  canvas.SetOverrideSorting(true);
+  auto& sparkles = node.Add<engine::ParticleSystem>();
+  engine::ParticleSettings settings = Sparkles();
+  settings.playOnAwake = false;
+  settings.bursts.clear();
+  sparkles.SetSettings(std::move(settings));
+  sparkles.SetSprite("sparkle_star");
+  return sparkles;
+}
+
+Node& BuildLayer(Node& parent, engine::ParticleSystem* sparkles) {
   Node& layer = kit::Group(parent, "tileHierarchy", {}, {0, 0});
   auto& hierarchy = layer.Add<TileHierarchy>();
   Node& tiles = kit::Group(layer, "tiles", {}, {0, 0});
-  hierarchy.tileBase = Template(tiles, BuildTile).Get<Tile>();
+  hierarchy.tileBase =
+      Template(tiles, [sparkles](Node& under) -> Node& { return BuildTile(under, sparkles); }).Get<Tile>();
   hierarchy.tileBase->node().SetActive(false);
   hierarchy.effectContent = &kit::Group(layer, "effectContent", {}, {0, 0});
   return layer;

@@ -73,19 +73,19 @@ TutorialStageObject MakeTutorials() {
                                 {Lift(Say(1, "tut5_1", kAboveBoard, F::UseBomb), I::Bomb), Watch(2),
                                  Lift(Say(3, "tut5_2", kAboveBoard, F::UseShuffle), I::Shuffle), Watch(4),
                                  Say(5, "tut5_3", kAboveBoard)}});
-  // The release item on the wrapped tiles.
+  // The release item: first where the wrapped tiles are, then the item, with the hand on it alone.
   all.tutorialStages.push_back(
       {21,
        true,
-       {Lift(Mark(Say(1, "tut21_1", kAboveBoard, F::UseReleaseBarrier), T::WrappedTile, false),
-             I::ReleaseBarrier),
-        Watch(2), Say(3, "tut21_2", kAboveBoard)}});
-  // The break-block item on the stones.
-  all.tutorialStages.push_back(
-      {50,
-       true,
-       {Lift(Mark(Say(1, "tut50_1", kAboveBoard, F::UseBreakBlock), T::Stone, false), I::BreakBlock),
-        Watch(2), Say(3, "tut50_2", kAboveBoard)}});
+       {Mark(Say(1, "tut21_1", kAboveBoard), T::WrappedTile, false),
+        Lift(Say(2, "tut21_1", kAboveBoard, F::UseReleaseBarrier), I::ReleaseBarrier), Watch(3),
+        Say(4, "tut21_2", kAboveBoard)}});
+  // The break-block item, the same way with the stones.
+  all.tutorialStages.push_back({50,
+                                true,
+                                {Mark(Say(1, "tut50_1", kAboveBoard), T::Stone, false),
+                                 Lift(Say(2, "tut50_1", kAboveBoard, F::UseBreakBlock), I::BreakBlock),
+                                 Watch(3), Say(4, "tut50_2", kAboveBoard)}});
   return all;
 }
 

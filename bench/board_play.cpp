@@ -1,0 +1,242 @@
+// A whole play of a stage on the real board, frame by frame as the player sees it: pairs tapped one
+// after another with their chains, a bomb and a shuffle, until the stage is cleared; then the board at
+// rest, and frames that run the stalemate test's tries on a board where every try plays almost the
+// whole board before it fails. Reports the CPU of a frame (median, 99th percentile, most), the most
+// draw calls in a frame, and the store's commits while the board rests.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/master/mst_data.h"
+#include "data/user/user_data.h"
+#include "engine/audio/audio.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "frame/asset_folder.h"
+#include "frame/scene_transition.h"
+#include "frame/sound_manager.h"
+#include "platform/preference_store.h"
+#include "puzzle/board/puzzle_manager.h"
+#include "puzzle/clearable_deal.h"
+#include "puzzle/puzzle_rules.h"
+#include "puzzle/stage_data.h"
+#include "puzzle/views/puzzle_item_button.h"
+#include "puzzle/views/tile.h"
+#include "scenes/board/board.h"
+#include "scenes/kit/kit.h"
+
+namespace {
+
+using namespace Orbelle::Game;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMeasuredStage = 451;
+constexpr double kRestSeconds = 30;
+
+// A mound of four layers, each offset by one cell from the one below: 144 face tiles, as many as a
+// stage may hold. It stands in for stage 451 while the built-in stages are missing. The trapped form
+// has stones either side of a bottom-row tile: every try plays nearly the whole board, then fails.
+std::string Mound(bool trapped = false) {
+  struct Block {
+    int x, y, columns, rows;
+  };
+  const Block blocks[] = {{0, 0, 9, 7}, {1, 1, 8, 6}, {3, 3, 5, 5}, {4, 4, 4, 2}};
+  std::string layout;
+  for (const Block& b : blocks) {
+    std::vector<std::string> rows(20, std::string(18, '0'));
+    for (int r = 0; r < b.rows; ++r)
+      for (int c = 0; c < b.columns; ++c) {
+        int x = b.x + 2 * c, y = b.y + 2 * r;
+        rows[y][x] = 'A';
+        rows[y][x + 1] = rows[y + 1][x] = rows[y + 1][x + 1] = '1';
+      }
+    if (trapped && layout.empty()) rows[12][0] = rows[12][4] = 'H';
+    if (!layout.empty()) layout += '&';
+    for (int y = 0; y < 20; ++y) layout += (y ? "," : "") + rows[y];
+  }
+  return layout;
+}
+
+// Runs the stalemate test's tries inside the frame, as the board's test does.
+struct StalemateTries : engine::Component {
+  std::unique_ptr<StageData> stage;
+  std::unique_ptr<ClearableDeal> deal;
+  void Update() override {
+    if (deal && deal->Step() != DealProgress::Running) deal.reset();
+  }
+};
+
+struct Recorder {
+  std::vector<double> cpu;
+  std::size_t batches = 0;
+  void Frame() {
+    engine::runtime::FrameCost cost = engine::runtime::Frame(kFrame);
+    cpu.push_back(cost.cpuMs);
+    batches = std::max(batches, cost.batches);
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s / kFrame); ++i) Frame();
+  }
+  double Percentile(double p) const {
+    std::vector<double> sorted = cpu;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1))];
+  }
+};
+
+PuzzleManager* board = nullptr;
+
+void Tap(Recorder& rec, engine::Vec2 world) {
+  engine::Canvas& canvas = *engine::scenes::Active()->root().Find("Canvas")->Get<engine::Canvas>();
+  engine::Vec2 screen = canvas.WorldToScreen(world);
+  engine::input::PointerDown(screen);
+  rec.Frame();
+  engine::input::PointerUp(screen);
+  rec.Frame();
+}
+
+void TapItem(Recorder& rec, ItemCategory item) {
+  for (PuzzleItemButton* button : board->ItemButtons())
+    if (button->Category() == item) Tap(rec, button->rect().WorldBounds().Center());
+}
+
+std::optional<std::pair<SquareData*, SquareData*>> FreePair() {
+  std::vector<SquareData*> pairable;
+  for (SquareData* c : PuzzleRules::GetTileList(*board->Stage()))
+    if (c->isPairable) pairable.push_back(c);
+  for (SquareData* a : pairable)
+    for (SquareData* b : pairable)
+      if (a != b && PuzzleRules::CanPairing(*a, *b)) return std::pair{a, b};
+  return std::nullopt;
+}
+
+void WholePlay(benchmark::State& state) {
+  std::string assets = std::getenv("ORBELLE_ASSETS") ? std::getenv("ORBELLE_ASSETS") : "build/release/assets";
+  frame::SetAssetFolder(assets);
+  engine::sprites::LoadFolder(assets + "/atlases", 1);
+  engine::audio::LoadFolder(assets + "/sounds");
+  engine::random::Seed(451);
+  const MstStage* stage = MstData::GetStage(kMeasuredStage);
+  std::string layout = stage ? stage->Data : Mound();
+
+  // As the boot scene leaves them: the player's state read and the sound object made.
+  UserData::TileDesign();
+  SoundManager::Instance();
+
+  for (auto _ : state) {
+    bool cleared = false, stalemate = false, canShuffle = false;
+    engine::scenes::Register("Bench", [&](engine::Scene& scene) {
+      kit::Shell shell = kit::MakeShell(scene);
+      board = &scenes::board::AddBoard(shell.safe);
+      engine::Node& top = kit::Place(shell.safe.AddChild("goalBar"), {}, {720, scenes::board::kGoalBarHeight},
+                                     kit::kTop, kit::kTop);
+      kit::Image(top, "back", {.sprite = "panel_bar", .sliced = true, .raycast = true})
+          .node()
+          .rect()
+          .Stretch();
+      scenes::board::AddGoalCounters(top, *board, {0, -4});
+      scenes::board::AddItemBar(shell.safe, *board);
+      scenes::board::AddShields(shell.safe, *board);
+      shell.safe.AddChild("tries").Add<StalemateTries>();
+    });
+    engine::scenes::LoadNow("Bench");
+    Recorder sceneStart, setUp;
+    sceneStart.Seconds(0.1);  // the scene's first frames: components start, labels are laid out
+    bool ready = false;
+    // Started within a frame, as the scene's controller starts it.
+    engine::PostToMain([&] {
+      board->StartTask([](std::string text, bool* c, bool* s, bool* can, bool* done) -> engine::Task<> {
+        co_await board->Initialize(
+            kMeasuredStage, text, [c](int) { *c = true; },
+            [s, can](bool shuffle, int) {
+              *s = true;
+              *can = shuffle;
+            },
+            false);
+        *done = true;
+      }(layout, &cleared, &stalemate, &canShuffle, &ready));
+    });
+    while (!ready) setUp.Frame();
+    board->StartTask(SceneTransition::FadeOut());
+    setUp.Seconds(0.5);
+    board->SetReady();
+    UserData::SetCoin(10000);
+    UserData::SetBomb(1);
+    UserData::SetShuffle(1);
+
+    Recorder play;
+    for (int move = 0; !cleared && move < 200; ++move) {
+      if (stalemate) {
+        stalemate = false;
+        if (!canShuffle) break;
+        board->StartTask(engine::Discard(board->ClickShuffle(true)));
+      }
+      if (move == 12) TapItem(play, ItemCategory::Bomb);
+      if (move == 24) TapItem(play, ItemCategory::Shuffle);
+      while (board->Busy()) play.Frame();
+      auto pair = FreePair();
+      if (!pair) {
+        play.Seconds(0.5);
+        continue;
+      }
+      Tap(play, board->TileOf(*pair->first)->tileImage->rect().WorldBounds().Center());
+      play.Seconds(0.2);
+      Tap(play, board->TileOf(*pair->second)->tileImage->rect().WorldBounds().Center());
+      play.Seconds(0.3);
+    }
+    while (board->Busy()) play.Frame();
+    play.Seconds(1);
+
+    Recorder rest;
+    std::int64_t commits = platform::Prefs().Commits();
+    rest.Seconds(kRestSeconds);
+    std::int64_t restCommits = platform::Prefs().Commits() - commits;
+
+    Recorder tries;
+    auto& stalemateTries = *engine::scenes::Active()->root().FindDeep("tries")->Get<StalemateTries>();
+    stalemateTries.stage = StageData::Create(1, Mound(true));
+    stalemateTries.deal = std::make_unique<ClearableDeal>(PuzzleRules::GetTileList(*stalemateTries.stage),
+                                                          true, kStalemateDealAttempts);
+    while (stalemateTries.deal) tries.Frame();
+
+    state.counters["stage_451"] = stage ? 1 : 0;
+    state.counters["cleared"] = cleared;
+    state.counters["frames"] = static_cast<double>(play.cpu.size());
+    state.counters["cpu_ms_p50"] = play.Percentile(0.5);
+    state.counters["cpu_ms_p99"] = play.Percentile(0.99);
+    state.counters["cpu_ms_max"] = play.Percentile(1);
+    state.counters["draw_calls"] = static_cast<double>(std::max(play.batches, rest.batches));
+    state.counters["scene_start_ms"] = sceneStart.Percentile(1);
+    state.counters["set_up_ms"] = setUp.Percentile(1);
+    state.counters["rest_commits_30s"] = static_cast<double>(restCommits);
+    state.counters["stalemate_frame_ms_max"] = tries.Percentile(1);
+    engine::scenes::Shutdown();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(WholePlay)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
+  if (char* made = ::mkdtemp(pattern.data())) ::setenv("ORBELLE_DATA_DIR", made, 1);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(pattern);
+  return 0;
+}

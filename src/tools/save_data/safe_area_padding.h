@@ -1,0 +1,26 @@
+// Keeps a panel inside the screen's safe area, applied again whenever the area, the screen's size or
+// its orientation changes.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace Develop::Tools::SaveData {
+
+class SafeAreaPadding : public engine::Component {
+ public:
+  enum class Orientation { AutoRotation, Portrait, Landscape };
+
+  engine::RectTransform* panel = nullptr;  // the panel's own rectangle unless scene data names another
+
+  engine::Rect LastSafeArea{};
+  int LastScreenWidth = 0, LastScreenHeight = 0;
+  Orientation LastOrientation = Orientation::AutoRotation;
+
+  void Awake() override;
+  void Update() override;
+  // The panel's anchors become the safe area in fractions of the screen.
+  void Apply();
+};
+
+}  // namespace Develop::Tools::SaveData

@@ -1,0 +1,33 @@
+// The save-data console's list of stored values: which preference-store entries it shows, under what
+// label, as what kind of value and whether they may be changed. The console knows no key of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Develop::Tools::SaveData {
+
+enum class DataType { Int = 0, Float = 1, String = 2 };
+
+struct SaveDataSetting {
+  std::string name;
+  DataType dataType = DataType::Int;
+  std::string key;
+  bool isReadOnly = false;
+  // The value as text, as the console last read or wrote it.
+  std::string data;
+
+  // data = the stored value: the text, or the number as decimal text (0 when absent).
+  void LoadPrefs();
+  // Stores data unless read-only; a number that does not parse stores 0. Not flushed: the value
+  // reaches storage with the store's next flush.
+  void SavePrefs() const;
+};
+
+struct SaveDataSettingObject {
+  std::string defaultDirectory;
+  std::string defaultPath;
+  std::vector<SaveDataSetting> settings;
+};
+
+}  // namespace Develop::Tools::SaveData

@@ -1,0 +1,166 @@
+// Every tutorial the game ships with, played through the screen as it asks: each step's taps reach
+// what it lifts above its filter, no message covers what its step points at, and each ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/user/user_data.h"
+#include "engine/audio/audio.h"
+#include "engine/canvas.h"
+#include "engine/image.h"
+#include "engine/input.h"
+#include "engine/raster.h"
+#include "engine/render.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "frame/asset_folder.h"
+#include "frame/dialog.h"
+#include "game/game_manager.h"
+#include "game/tutorial_dialog.h"
+#include "game/tutorial_manager.h"
+#include "puzzle/board/puzzle_manager.h"
+#include "puzzle/views/puzzle_item_button.h"
+#include "puzzle/views/tile.h"
+#include "scenes/game/game_screens.h"
+#include "support/test_env.h"
+
+namespace {
+
+using engine::Rect;
+using namespace Orbelle::Game;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+class Tutorials : public ::testing::TestWithParam<int> {
+ protected:
+  // Frames as the game runs them, drawn, so that taps find what is on the screen.
+  static void Frame() { engine::runtime::Frame(1.0 / 60); }
+  template <class F>
+  static bool Until(F done, int frames = 30 * 60) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+  void SetUp() override {
+    frame::SetAssetFolder(testenv::AssetsDir());
+    engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
+    engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
+    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register("Home", [](engine::Scene&) {});
+  }
+  void TearDown() override { engine::scenes::Shutdown(); }
+
+  static engine::Canvas& Root() {
+    return engine::scenes::Active()->root().Find("Canvas")->Get<engine::Canvas>()->RootCanvas();
+  }
+  // A finger's tap on what the player sees of the node; fails when something else takes it.
+  static void TapOn(engine::Node& node) {
+    engine::Vec2 at = Root().WorldToScreen(node.rect().WorldBounds().Center());
+    auto hit = engine::input::Raycast(at);
+    ASSERT_TRUE(engine::input::Reaches(at, node))
+        << node.Path() << " does not take the tap; " << (hit.graphic ? hit.graphic->node().Path() : "nothing")
+        << " does";
+    engine::input::PointerDown(at);
+    Frame();
+    engine::input::PointerUp(at);
+    Frame();
+  }
+  // ORBELLE_SAVE_PICTURES=1 keeps a picture of every step in the working folder.
+  static void Save(const std::string& name) {
+    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
+    std::vector<std::uint8_t> rgba;
+    const auto& list = engine::render::Last();
+    engine::raster::Draw(list, rgba);
+    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
+  }
+  static void TapScreen() {
+    engine::input::PointerDown({360, 640});
+    Frame();
+    engine::input::PointerUp({360, 640});
+    Frame();
+  }
+};
+
+TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
+  int stage = GetParam();
+  UserData::SetLife(UserData::LifeMax);
+  UserData::SetCoin(0);
+  UserData::SetBomb(0);
+  UserData::SetShuffle(0);
+  UserData::SetReleaseBarrier(0);
+  UserData::SetBreakBlock(0);
+  GameManager::stageId = stage;
+  GameManager::useLife = true;
+  GameManager::isDebug = false;
+  engine::scenes::LoadNow(scenes::game::kSceneName);
+  auto* game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
+  ASSERT_TRUE(Until([&] { return game->IsStarted(); }));
+  ASSERT_TRUE(game->IsTutorial());
+  TutorialManager& tutorial = *game->tutorialManager;
+  PuzzleManager& board = *game->puzzleManager;
+  if (game->tutorialDialog->dialog->IsOpened()) {
+    for (int i = 0; i < 30; ++i) Frame();
+    Save("tutorial-" + std::to_string(stage) + "-help");
+    game->tutorialDialog->dialog->Close();  // the help pages come first
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+
+  int steps = 0;
+  while (const TutorialPhase* phase = tutorial.Stage()->Phase(tutorial.PhaseId())) {
+    ASSERT_LT(++steps, 20);
+    SCOPED_TRACE("step " + std::to_string(phase->phaseId));
+    for (int i = 0; i < 20; ++i) Frame();
+    Save("tutorial-" + std::to_string(stage) + "-" + std::to_string(phase->phaseId));
+
+    std::vector<Tile*> marked;
+    for (Tile* tile : board.Tiles())
+      if (!tile->IsDelete() && tile->node().ActiveInHierarchy() && tile->squareData()->setTutorialInfo)
+        marked.push_back(tile);
+    PuzzleItemButton* lifted = nullptr;
+    for (PuzzleItemButton* button : board.ItemButtons())
+      if (button->HasTutorialCanvas()) lifted = button;
+    if (!phase->messageKey.empty()) {
+      Rect message = tutorial.messageDialog->window->rect().WorldBounds();
+      for (Tile* tile : marked)
+        EXPECT_FALSE(Overlap(message, tile->tileImage->rect().WorldBounds()))
+            << "the message covers a marked piece";
+      if (lifted)
+        EXPECT_FALSE(Overlap(message, lifted->rect().WorldBounds())) << "the message covers the item";
+    }
+
+    int before = tutorial.PhaseId();
+    switch (phase->progressFactor) {
+      case ProgressFactor::Tap:
+        TapScreen();
+        break;
+      case ProgressFactor::PairingTile: {
+        ASSERT_GE(marked.size(), 2u);
+        TapOn(*marked[0]->tileImage->node().parent());
+        TapOn(*marked[1]->tileImage->node().parent());
+        break;
+      }
+      case ProgressFactor::UseBomb:
+      case ProgressFactor::UseShuffle:
+      case ProgressFactor::UseReleaseBarrier:
+      case ProgressFactor::UseBreakBlock:
+        ASSERT_NE(lifted, nullptr);
+        TapOn(lifted->node());
+        break;
+      case ProgressFactor::FinishItem:
+        break;
+    }
+    ASSERT_TRUE(Until([&] { return tutorial.PhaseId() != before; }, 20 * 60)) << "the step waits for ever";
+  }
+  ASSERT_TRUE(Until([&] { return tutorial.IsOver(); }));
+  EXPECT_FALSE(game->IsEnded()) << "the stage goes on after its tutorial";
+  EXPECT_EQ(UserData::Coin(), 0) << "what a tutorial uses is free";
+  EXPECT_EQ(UserData::GetLife(), UserData::LifeMax) << "a tutorial stage takes no life";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Tutorials, ::testing::Values(1, 2, 3, 4, 5, 21, 50));
+
+}  // namespace
