@@ -44,6 +44,18 @@ class GuidedHome : public PlayTest {
         Step(0.6);
         continue;
       }
+      // From stage 5 on an interstitial may come before the clear's result.
+      bool ad = false;
+      for (const Seen& s : Look())
+        if (s.tappable && s.path.find("adScreens") != std::string::npos && s.EndsWith("closeButton")) {
+          TapSeen(s);
+          ad = true;
+          break;
+        }
+      if (ad) {
+        Step(1);
+        continue;
+      }
       bool lifted = false;
       for (const Seen& s : Look())
         if (s.EndsWith("itemButton/pointer") && s.sprite == "hand_point") {
@@ -85,9 +97,7 @@ class GuidedHome : public PlayTest {
   std::pair<int, int> Stored() { return {UserData::TutorialCategory(), UserData::TutorialId()}; }
 };
 
-// Off for now: since the board and the home guide were joined, this bot no longer clears one of the
-// tutorial stages on the timers' road. The finger-led run below still covers the whole guide.
-TEST_F(GuidedHome, DISABLED_LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHome) {
+TEST_F(GuidedHome, LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHome) {
   Launch();
   PlayStage();
   EXPECT_EQ(Scene(), "TutorialHome") << "Home hands an unfinished tutorial to its guided twin";
