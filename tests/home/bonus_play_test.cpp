@@ -70,12 +70,18 @@ TEST_F(LoginDays, EachDayPaysItsCoinsAndTheSecondWeekStartsOver) {
     balance += coins[day - 1];
     ASSERT_TRUE(Until([&] { return UserData::Coin() == balance && !CanTap("getButton"); }, 10));
     EXPECT_EQ(UserData::FreeCoinCount(), 2);
-    // A second arrival the same day has no bonus.
+    // A second arrival the same day has no bonus; the Help tab names the registered player.
     if (day == 1) {
       Launch();
       Step(5);
       EXPECT_FALSE(CanTap("getButton"));
       EXPECT_TRUE(CanTap("playButton"));
+      Tap("helpButton");
+      Step(1);
+      EXPECT_FALSE(UserData::PublicId().empty());
+      EXPECT_TRUE(Shows(UserData::PublicId()));
+      Tap("homeButton");
+      Step(1);
     }
     Do("clock " + std::to_string(kDay));
   }

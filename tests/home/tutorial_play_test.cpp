@@ -21,6 +21,12 @@ class GuidedHome : public PlayTest {
     return text.substr(0, text.find('\n'));
   }
   bool ShowsKey(const char* key) { return Shows(Line(key)); }
+  // The tab bar's button is back in the bar, where it was built.
+  bool InBar(const std::string& button) {
+    for (const Seen& s : Look())
+      if (s.path.ends_with("tabBar/" + button)) return s.y > 1100 && s.y + s.h <= 1280;
+    return false;
+  }
 
   // Plays a tutorial stage to its clear: the marked pair or the lifted item where the tutorial
   // points, its messages tapped away, then free pairs.
@@ -36,6 +42,18 @@ class GuidedHome : public PlayTest {
       if (CanTap("tutorialDialog/window/closeButton")) {
         Tap("tutorialDialog/window/closeButton");
         Step(0.6);
+        continue;
+      }
+      // From stage 5 on an interstitial may come before the clear's result.
+      bool ad = false;
+      for (const Seen& s : Look())
+        if (s.tappable && s.path.find("adScreens") != std::string::npos && s.EndsWith("closeButton")) {
+          TapSeen(s);
+          ad = true;
+          break;
+        }
+      if (ad) {
+        Step(1);
         continue;
       }
       bool lifted = false;
@@ -79,9 +97,7 @@ class GuidedHome : public PlayTest {
   std::pair<int, int> Stored() { return {UserData::TutorialCategory(), UserData::TutorialId()}; }
 };
 
-// Off for now: since the board and the home guide were joined, this bot no longer clears one of the
-// tutorial stages on the timers' road. The finger-led run below still covers the whole guide.
-TEST_F(GuidedHome, DISABLED_LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHome) {
+TEST_F(GuidedHome, LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHome) {
   Launch();
   PlayStage();
   EXPECT_EQ(Scene(), "TutorialHome") << "Home hands an unfinished tutorial to its guided twin";
@@ -156,6 +172,9 @@ TEST_F(GuidedHome, FollowingTheFingerWithAQuitOnTheWayEndsInTheOrdinaryHome) {
   Tap("nextStepButton");
   TapGuided("homeButton");
   ASSERT_TRUE(Until([&] { return Stored() == std::pair{6, 5}; }, 5));
+  Step(1);
+  EXPECT_TRUE(InBar("chatButton")) << "a tapped guided button goes back to its place";
+  EXPECT_TRUE(InBar("homeButton"));
   TapGuided("playButton");
   PlayStage();
 

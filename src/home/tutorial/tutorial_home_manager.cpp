@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/user/user_data.h"
 #include "engine/clock.h"
@@ -18,6 +19,7 @@
 #include "platform/preference_store.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"
+#include "ui/transition/ui_transition.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ int LastStep(int category) {
     default:
       return 0;
   }
+}
+
+// A button's press animation puts back the placement it had when the press began; ended before a
+// move, it cannot put a lifted button's placement on the returned one.
+void SettleMotion(engine::Node& node) {
+  std::vector<UITransition*> transitions;
+  node.GetAllInChildren(transitions, true);
+  for (UITransition* transition : transitions) transition->helper.Stop(false);
 }
 
 int Category() { return UserData::TutorialCategory(); }
@@ -305,6 +315,7 @@ void TutorialHomeManager::Lift(engine::Node* object) {
   if (!object || !filter || object->parent() == filter) return;
   engine::Node* parent = object->parent();
   if (!parent) return;
+  SettleMotion(*object);
   places_.push_back({object, parent, object->SiblingIndex(), object->rect().AnchoredPosition(),
                      object->rect().SizeDelta()});
   // Lifted where it stands, at the size it has.
@@ -320,6 +331,7 @@ void TutorialHomeManager::PutBack(engine::Node* object) {
   auto it = std::find_if(places_.begin(), places_.end(),
                          [object](const Place& p) { return p.node.get() == object; });
   if (it == places_.end()) return;
+  SettleMotion(*object);
   if (engine::Node* parent = it->parent.get()) {
     object->SetParent(*parent);
     object->SetSiblingIndex(it->sibling);

@@ -143,9 +143,10 @@ Dialog& AddLastStageDialog(Node& popups) {
   kit::Notice notice =
       kit::MakeNotice(popups, "lastStageDialog",
                       {.title = "last_stage_title", .body = "last_stage_body", .size = {600, 560}});
-  notice.body.node().rect().SetAnchoredPosition({0, -260});
+  notice.body.node().rect().SetAnchoredPosition({0, -252});
+  notice.body.node().rect().SetSizeDelta({520, 116});
   kit::Image(notice.popup.window, "flowers",
-             {.sprite = "icon_flower22", .at = {0, 60}, .size = {140, 140}, .preserveAspect = true});
+             {.sprite = "icon_flower22", .at = {0, 100}, .size = {110, 110}, .preserveAspect = true});
   return notice.popup.dialog;
 }
 

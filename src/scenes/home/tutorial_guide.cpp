@@ -1,4 +1,5 @@
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/image.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
@@ -15,19 +16,25 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kMessageY = 80;       // the message window's usual height above the centre
+constexpr float kMessageY = -20;      // the message window's usual height above the centre
 constexpr float kMessageLowY = -300;  // out of the way of what the guide shows at the top
 constexpr float kTap = 0.9f;          // seconds of one tap of the finger
+// Over every popup, under the scene overlay.
+constexpr int kFilterOrder = theme::kSceneOverlayOrder - 50;
 
 }  // namespace
 
 TutorialHomeManager& AddTutorialGuide(Node& safe, Node& popups) {
   auto& guide = safe.AddChild("tutorialHomeManager").Add<TutorialHomeManager>();
 
-  // The filter dims everything and keeps taps away from all but what is lifted above it.
+  // The filter dims everything, the tabs' pages that open over the screen included, and keeps taps
+  // away from all but what is lifted above it; only the guide's message lies over it.
   engine::Image& filter =
       kit::Image(safe, "filter", {.color = theme::kShade.WithAlpha(0.62f), .raycast = true});
   filter.node().rect().Stretch();
+  auto& layer = filter.node().Add<engine::Canvas>();
+  layer.SetOverrideSorting(true);
+  layer.SetSortingOrder(kFilterOrder);
   filter.node().SetActive(false);
   guide.filter = &filter.node();
 
@@ -54,6 +61,7 @@ TutorialHomeManager& AddTutorialGuide(Node& safe, Node& popups) {
   kit::Popup message = kit::MakePopup(
       popups, "messageDialog", {.size = {660, 260}, .at = {0, kMessageY}, .close = false, .showTop = false});
   message.dialog.maxAlpha = 0;
+  message.dialog.canvas->SetSortingOrder(kFilterOrder + 1);
   if (auto* back = message.root.Find("back")->Get<engine::Image>()) back->SetRaycastTarget(false);
   kit::Image(message.window, "heroine",
              {.sprite = "image_heroine",
