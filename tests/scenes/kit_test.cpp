@@ -10,6 +10,7 @@
 
 #include "engine/button.h"
 #include "engine/canvas.h"
+#include "engine/dropdown.h"
 #include "engine/input.h"
 #include "engine/raster.h"
 #include "engine/render.h"
@@ -187,6 +188,23 @@ TEST_F(Kit, LabelsFollowALanguageSwitch) {
   Localization::Initialize(1);
   Frames(2);
   EXPECT_EQ(heading->GetText(), "Lives");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Kit, ADropdownOpensWithOneRowAnOptionAndTakesTheTappedOne) {
+  Open();
+  auto* dropdown = engine::scenes::Active()->root().FindDeep("dropdown")->Get<engine::Dropdown>();
+  Tap(ScreenCentre(dropdown->node()));
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Node* list = dropdown->node().Find("list");
+  ASSERT_NE(list, nullptr);
+  Node* second = list->FindDeep("item 1");
+  ASSERT_NE(second, nullptr);
+  Tap(ScreenCentre(*second));
+  EXPECT_EQ(dropdown->Value(), 1);
 }
 
 }  // namespace

@@ -121,7 +121,27 @@ engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions o) {
 
   // The list template: a panel under the field with one item that the dropdown copies per option.
   Vec2 rowSize{o.size.x - 16, o.size.y};
-  Node::Builder list = [rowSize, width = o.size.x](Node& under) -> Node& {
+  // One option of the list; the dropdown copies it once per option.
+  Node::Builder item = [rowSize](Node& content) -> Node& {
+    engine::Image& row = Image(content, "item",
+                               {.sprite = "panel_row",
+                                .at = {0, -8},
+                                .size = rowSize,
+                                .anchor = kTop,
+                                .pivot = kTop,
+                                .sliced = true,
+                                .raycast = true});
+    Label(row.node(), "label",
+          {.at = {24, 0},
+           .size = {rowSize.x - 48, rowSize.y - 8},
+           .anchor = kLeft,
+           .pivot = kLeft,
+           .align = engine::Text::HAlign::Left});
+    auto& toggle = row.node().Add<engine::Toggle>();
+    toggle.SetTargetGraphic(&row);
+    return row.node();
+  };
+  Node::Builder list = [rowSize, item, width = o.size.x](Node& under) -> Node& {
     engine::Image& back = Image(under, "template",
                                 {.sprite = "panel_card",
                                  .at = {0, 4},
@@ -133,22 +153,7 @@ engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions o) {
     Node& content = Place(back.node().AddChild("content"), {0, 0}, {width, rowSize.y * 4 + 16}, kTop, kTop);
     content.rect().SetAnchors({0, 1}, {1, 1});
     content.rect().SetSizeDelta({0, rowSize.y * 4 + 16});
-    engine::Image& item = Image(content, "item",
-                                {.sprite = "panel_row",
-                                 .at = {0, -8},
-                                 .size = rowSize,
-                                 .anchor = kTop,
-                                 .pivot = kTop,
-                                 .sliced = true,
-                                 .raycast = true});
-    Label(item.node(), "label",
-          {.at = {24, 0},
-           .size = {rowSize.x - 48, rowSize.y - 8},
-           .anchor = kLeft,
-           .pivot = kLeft,
-           .align = engine::Text::HAlign::Left});
-    auto& toggle = item.node().Add<engine::Toggle>();
-    toggle.SetTargetGraphic(&item);
+    item(content).SetBuilder(item);
     return back.node();
   };
   Node& templ = list(panel.node());
