@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/render.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/render.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 #include "engine/text/text_layout.h"
 
 namespace {

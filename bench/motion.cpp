@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/frame.h"
-#include "engine/image.h"
+#include "engine/core/frame.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
-#include "engine/scene.h"
 
 namespace {
 

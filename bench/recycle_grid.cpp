@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/content_size_fitter.h"
-#include "engine/image.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/layout/content_size_fitter.h"
+#include "engine/text/text.h"
 #include "ui/widgets/recycle_grid_layout.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "platform/files.h"
 #include "puzzle/developer_stage_list.h"
 #include "scenes/tools/tool_scenes.h"

@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "data/user/user_data.h"
-#include "engine/frame.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/draw/sprite.h"
 #include "frame/asset_folder.h"
 #include "local_server/local_server.h"
 #include "platform/device.h"

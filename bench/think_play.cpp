@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/puzzle_rules.h"
 #include "puzzle/stage_data.h"

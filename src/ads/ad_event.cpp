@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 
 namespace Trevik::Ad {
 

@@ -12,7 +12,7 @@
 
 #include "ads/ad_invoker.h"
 #include "ads/cancellation.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
 
 class AdInterstitial final : public Trevik::Ad::AdInvoker {
  public:

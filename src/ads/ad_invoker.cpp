@@ -1,8 +1,8 @@
 #include "ads/ad_invoker.h"
 
 #include "ads/ad_manager.h"
-#include "engine/log.h"
-#include "engine/task.h"
+#include "engine/core/log.h"
+#include "engine/core/task.h"
 
 namespace Trevik::Ad {
 

@@ -10,7 +10,7 @@
 
 #include "ads/ad_client_base.h"
 #include "ads/ad_event.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Trevik::Ad {
 

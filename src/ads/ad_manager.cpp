@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "platform/device.h"
 #include "platform/preference_store.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 #include "server/ad/ad_controller.h"
 #include "server/ad/ad_info_mpo.h"
 

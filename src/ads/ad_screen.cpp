@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/core/clock.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "platform/ad_network.h"
 
 namespace screen = platform::ads::screen;

@@ -2,7 +2,7 @@
 // scene, plays the video on by real frame time, and carries the close button back to the network.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Image;

@@ -1,7 +1,7 @@
 #include "ads/ad_video.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "platform/network.h"
 
 using Trevik::Ad::AdClientBase;

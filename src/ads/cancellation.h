@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 
 namespace Trevik::Ad {
 

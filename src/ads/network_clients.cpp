@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/ad_network.h"
 #include "platform/settings.h"
 

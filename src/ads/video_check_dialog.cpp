@@ -4,8 +4,8 @@
 #include "data/goods/item.h"
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 

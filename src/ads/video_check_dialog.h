@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class Dialog;
 namespace engine {

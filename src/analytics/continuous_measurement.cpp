@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "platform/analytics_service.h"
 #include "platform/device.h"
 #include "platform/local_time.h"

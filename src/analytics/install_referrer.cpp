@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "platform/install_referrer_service.h"
 #include "platform/uuid.h"
 

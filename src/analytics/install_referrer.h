@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 #include "server/install_referrer/install_referrer_controller.h"
 
 namespace Trevik::InstallReferrer {

@@ -1,7 +1,7 @@
 #include "analytics/web_analytics.h"
 
-#include "engine/format.h"
-#include "engine/screen.h"
+#include "engine/core/format.h"
+#include "engine/draw/screen.h"
 #include "platform/analytics_service.h"
 #include "platform/device.h"
 #include "platform/http.h"

@@ -1,7 +1,7 @@
 #include "analytics/web_analytics_log_screen.h"
 
 #include "analytics/web_analytics.h"
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace Orbelle::Analytics {
 

@@ -1,7 +1,7 @@
 // Placed in a scene's data: when it starts, the scene's name goes to web analytics as a screen view.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Orbelle::Analytics {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/options.h"
-#include "engine/runtime.h"
+#include "engine/core/runtime.h"
 #include "platform/data_folder_lock.h"
 
 namespace local_server {

@@ -6,8 +6,8 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/audio/audio.h"
-#include "engine/render.h"
-#include "engine/window.h"
+#include "engine/draw/render.h"
+#include "engine/draw/window.h"
 
 int main(int argc, char** argv) {
   app::ParseResult parsed = app::ParseOptions(argc, argv, false);

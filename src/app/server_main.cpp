@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/options.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "local_server/local_server.h"
 
 int main(int argc, char** argv) {

@@ -18,7 +18,7 @@
 #include "app/stagegen/plan.h"
 #include "app/stagegen/sheet.h"
 #include "app/stagegen/trial.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
-#include "engine/graphic.h"
+#include "engine/core/clock.h"
+#include "engine/draw/graphic.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/easing.h"
 #include "ui/components/ui_collider.h"

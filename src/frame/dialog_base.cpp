@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 
 namespace {
 

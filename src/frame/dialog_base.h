@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/component.h"
-#include "engine/event.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/draw/canvas.h"
 
 class DialogBase : public engine::Component {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace {
 

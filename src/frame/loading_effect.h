@@ -2,8 +2,8 @@
 // video. Showing is not counted: one close ends any number of shows.
 #pragma once
 
-#include "engine/canvas.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
+#include "engine/draw/canvas.h"
 
 class LoadingEffect : public engine::Component {
  public:

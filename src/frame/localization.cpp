@@ -5,7 +5,7 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/asset_folder.h"
 #include "frame/localization_image.h"
 

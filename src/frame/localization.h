@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/text.h"
+#include "engine/core/ref.h"
+#include "engine/text/text.h"
 #include "frame/localization_records.h"
 
 class LocalizationImage;

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/ref.h"
-#include "engine/sprite.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 
 class LocalizationImage : public engine::Component {
  public:

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/image.h"
-#include "engine/math.h"
-#include "engine/ref.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 
 // One row of the table: a key and its texts, one per language in the table's language order.
 struct KeyValue {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/ref.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/text/text.h"
 
 class LocalizationText : public engine::Component {
  public:

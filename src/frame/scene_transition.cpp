@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/scene.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
+#include "engine/draw/canvas.h"
 
 class SceneTransition : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "frame/asset_folder.h"
 #include "platform/preference_store.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "frame/sound_pool.h"
 #include "frame/sound_source.h"
 

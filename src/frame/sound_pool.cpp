@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/files.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/tap_sound.h"
 
-#include "engine/selectable.h"
+#include "engine/controls/selectable.h"
 #include "frame/sound_manager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/input.h"
+#include "engine/controls/input.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Selectable;

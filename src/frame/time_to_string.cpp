@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "frame/localization.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "game/continue_dialog.h"
 
-#include "engine/button.h"
-#include "engine/clock.h"
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/sound_manager.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/image.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/draw/image.h"
 #include "frame/scene_transition.h"
 #include "frame/sound_manager.h"
 #include "game/clear_dialog.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Orbelle::Game {
 class PuzzleManager;

@@ -1,6 +1,6 @@
 #include "game/pause_dialog.h"
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 #include "frame/dialog.h"
 #include "frame/sound_manager.h"
 

@@ -1,7 +1,7 @@
 #include "game/start_effect_dialog.h"
 
-#include "engine/content_size_fitter.h"
-#include "engine/layout_group.h"
+#include "engine/layout/content_size_fitter.h"
+#include "engine/layout/layout_group.h"
 #include "engine/motion/animator.h"
 #include "frame/dialog.h"
 #include "frame/sound_manager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/clock.h"
-#include "engine/image.h"
+#include "engine/core/clock.h"
+#include "engine/draw/image.h"
 #include "engine/motion/easing.h"
 #include "engine/motion/particle_system.h"
 #include "frame/sound_manager.h"

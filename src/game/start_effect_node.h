@@ -2,8 +2,8 @@
 // when it lands.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "puzzle/clear_condition.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "game/tutorial_dialog.h"
 
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/core/clock.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "ui/components/ui_collider.h"

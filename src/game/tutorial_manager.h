@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "game/tutorial_stage.h"
 
 namespace engine {

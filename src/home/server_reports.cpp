@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "data/user/user_data.h"
-#include "engine/log.h"
-#include "engine/task.h"
+#include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "platform/device.h"
 #include "server/network/url.h"
 

@@ -1,7 +1,7 @@
 #include "home/update_dialog.h"
 
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/core/log.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "platform/device.h"

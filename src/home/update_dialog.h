@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class Dialog;
 namespace engine {

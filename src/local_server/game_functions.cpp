@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/shared/save_data_formatter.h"
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "local_server/secrets.h"
 #include "platform/local_time.h"
 #include "platform/msgpack_record.h"

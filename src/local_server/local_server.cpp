@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "local_server/secrets.h"
 
 namespace local_server {

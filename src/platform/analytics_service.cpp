@@ -1,6 +1,6 @@
 #include "platform/analytics_service.h"
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace platform::analytics {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/log.h"
-#include "engine/task.h"
+#include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "platform/network.h"
 #include "platform/preference_store.h"
 #include "platform/uuid.h"

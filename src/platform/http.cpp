@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/network.h"
 
 namespace platform::http {

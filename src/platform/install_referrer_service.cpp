@@ -1,6 +1,6 @@
 #include "platform/install_referrer_service.h"
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 
 namespace platform::install_referrer {
 namespace {

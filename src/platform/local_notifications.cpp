@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/files.h"
 

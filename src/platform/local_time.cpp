@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace platform {
 namespace {

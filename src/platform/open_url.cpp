@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 extern char** environ;
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <variant>
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 
 namespace platform {
 namespace {

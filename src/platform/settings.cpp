@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/files.h"
 
 namespace platform::settings {

@@ -1,6 +1,6 @@
 #include "platform/uuid.h"
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 
 namespace Orbelle::Game {
 namespace {

@@ -1,9 +1,9 @@
 #include "scenes/ad_screens.h"
 
 #include "ads/ad_screen.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "platform/app_store.h"
 #include "server/records/product_mpo.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "server/ad/ad_info_mpo.h"
 #include "server/general/general_manager.h"
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/canvas.h"
-#include "engine/clock.h"
-#include "engine/scroll_rect.h"
-#include "engine/task.h"
-#include "engine/text.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/clock.h"
+#include "engine/core/task.h"
+#include "engine/draw/canvas.h"
+#include "engine/text/text.h"
 #include "ui/extensions/ui_rect_extensions.h"
 
 namespace ui_detail {

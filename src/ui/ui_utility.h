@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/graphic.h"
-#include "engine/node.h"
-#include "engine/random.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/draw/graphic.h"
 
 namespace engine {
 class CanvasGroup;

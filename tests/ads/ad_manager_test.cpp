@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ad_fixture.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "loopback.h"
 #include "platform/device.h"
 #include "platform/preference_store.h"

@@ -3,7 +3,7 @@
 #include "ad_fixture.h"
 #include "ads/video_check_dialog.h"
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "scenes/kit/kit.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "platform/preference_store.h"
 
 namespace testclock {

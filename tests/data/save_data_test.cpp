@@ -12,7 +12,7 @@
 #include "data/shared/save_data_formatter.h"
 #include "data/shared/save_data_mpo.h"
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/localization.h"
 #include "platform/msgpack_record.h"
 #include "platform/preference_store.h"

@@ -10,7 +10,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/player_clock.h"
-#include "engine/frame.h"
+#include "engine/core/frame.h"
 #include "frame/localization.h"
 #include "platform/preference_store.h"
 

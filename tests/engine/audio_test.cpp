@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "support/test_env.h"
 
 namespace audio = engine::audio;

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "controls_fixture.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/dropdown.h"
-#include "engine/image.h"
-#include "engine/node.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
-#include "engine/toggle.h"
+#include "engine/controls/button.h"
+#include "engine/controls/dropdown.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/controls/toggle.h"
+#include "engine/core/node.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 
 namespace {
 

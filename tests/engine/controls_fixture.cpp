@@ -1,12 +1,12 @@
 #include "controls_fixture.h"
 
-#include "engine/canvas.h"
-#include "engine/frame.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/render.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
+#include "engine/controls/input.h"
+#include "engine/core/frame.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/render.h"
+#include "engine/draw/screen.h"
 
 namespace uitest {
 

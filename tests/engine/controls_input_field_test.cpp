@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "controls_fixture.h"
-#include "engine/clipboard.h"
-#include "engine/clock.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/input_field.h"
-#include "engine/node.h"
-#include "engine/text.h"
+#include "engine/controls/clipboard.h"
+#include "engine/controls/input.h"
+#include "engine/controls/input_field.h"
+#include "engine/core/clock.h"
+#include "engine/core/node.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "controls_fixture.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/render.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
-#include "engine/toggle.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/controls/toggle.h"
+#include "engine/core/node.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/render.h"
+#include "engine/text/text.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/frame.h"
-#include "engine/scene.h"
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/frame.h"
+#include "engine/core/scene.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/raster.h"
-#include "engine/render.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/text.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/raster.h"
+#include "engine/draw/render.h"
+#include "engine/draw/screen.h"
+#include "engine/text/text.h"
 #include "support/test_env.h"
 
 namespace {

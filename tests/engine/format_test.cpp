@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
-#include "engine/log.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "controls_fixture.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/node.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/node.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 
 namespace {
 

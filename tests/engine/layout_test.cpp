@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "controls_fixture.h"
-#include "engine/content_size_fitter.h"
-#include "engine/grid_layout_group.h"
-#include "engine/image.h"
-#include "engine/layout_element.h"
-#include "engine/layout_rebuilder.h"
-#include "engine/linear_layout_group.h"
-#include "engine/node.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/node.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/layout/content_size_fitter.h"
+#include "engine/layout/grid_layout_group.h"
+#include "engine/layout/layout_element.h"
+#include "engine/layout/layout_rebuilder.h"
+#include "engine/layout/linear_layout_group.h"
+#include "engine/text/text.h"
 
 namespace {
 

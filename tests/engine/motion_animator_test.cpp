@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "engine/motion/animator.h"
 #include "motion_fixture.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/frame.h"
-#include "engine/image.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 
 namespace motiontest {
 

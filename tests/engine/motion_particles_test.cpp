@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/random.h"
+#include "engine/draw/render.h"
 #include "engine/motion/particle_system.h"
-#include "engine/random.h"
-#include "engine/render.h"
 #include "motion_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/text/font_registry.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
+#include "engine/core/scene.h"
 #include "engine/motion/animation_clip.h"
-#include "engine/scene.h"
 #include "frame/dialog.h"
 #include "scene_kit.h"
 #include "ui/components/ui_collider.h"

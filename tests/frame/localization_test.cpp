@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/image.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 #include "frame/asset_folder.h"
 #include "frame/localization_image.h"
 #include "frame/localization_text.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "frame/loading_effect.h"
 #include "frame/scene_transition.h"
 #include "scene_kit.h"

@@ -2,11 +2,11 @@
 // that counts taps, and stepping the frame loop.
 #pragma once
 
-#include "engine/canvas.h"
-#include "engine/graphic.h"
-#include "engine/input.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/controls/input.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/graphic.h"
 
 namespace frametest {
 

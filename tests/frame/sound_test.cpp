@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/button.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/controls/button.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "frame/asset_folder.h"
 #include "frame/sound_manager.h"
 #include "frame/tap_sound.h"

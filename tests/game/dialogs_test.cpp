@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animator.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "game/clear_dialog.h"
 #include "game/continue_dialog.h"
 #include "game/failed_dialog.h"

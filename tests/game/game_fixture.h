@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/canvas.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
 #include "frame/asset_folder.h"
 #include "frame/dialog.h"
 #include "frame/sound_manager.h"

@@ -7,9 +7,9 @@
 
 #include "data/master/mst_data.h"
 #include "engine/audio/audio.h"
-#include "engine/image.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "frame/asset_folder.h"
 #include "game/game_manager.h"
 #include "puzzle/board/puzzle_manager.h"

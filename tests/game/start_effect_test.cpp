@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
 #include "frame/dialog.h"
 #include "game/start_effect_dialog.h"
 #include "game/start_effect_node.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/text.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "game/tutorial_dialog.h"

@@ -5,7 +5,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "frame/localization.h"
 #include "home_fixture.h"
 #include "platform/msgpack_record.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <thread>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "home/prompts/rate_dialog.h"
 #include "home/prompts/stage_shortage_dialog.h"

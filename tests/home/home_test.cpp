@@ -6,7 +6,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/sprite.h"
+#include "engine/draw/sprite.h"
 #include "frame/localization.h"
 #include "home/scene/home_manager.h"
 #include "home_fixture.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "data/user/user_data.h"
-#include "engine/clock.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "frame/localization.h"
 #include "home/notification/local_notification.h"
 #include "home/notification/local_notification_controller.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "home/social/chat_friend.h"
 #include "home/social/chat_manager.h"
 #include "home/social/chat_message.h"

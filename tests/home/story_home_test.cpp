@@ -5,7 +5,7 @@
 
 #include "data/master/mst_records.h"
 #include "data/user/user_data.h"
-#include "engine/button.h"
+#include "engine/controls/button.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
 #include "home/social/chat_manager.h"

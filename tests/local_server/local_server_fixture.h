@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "local_server/local_server.h"
 #include "server/network/url.h"
 #include "support/frames.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/data_folder_lock.h"
 #include "support/test_env.h"
 

@@ -23,7 +23,7 @@
 
 #include "app/driver.h"
 #include "data/user/user_data.h"
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "local_server/local_server.h"
 #include "local_server/server_store.h"
 #include "platform/preference_store.h"

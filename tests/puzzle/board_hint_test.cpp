@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "puzzle/puzzle_rules.h"
 
 namespace boardtest {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "engine/core/random.h"
 #include "engine/motion/particle_system.h"
-#include "engine/random.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "ui/components/ui_collider.h"
 
 namespace boardtest {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/clock.h"
-#include "engine/component.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 
 namespace {
 

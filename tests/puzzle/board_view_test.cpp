@@ -7,7 +7,7 @@
 
 #include "board_fixture.h"
 #include "data/master/mst_data.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "puzzle/puzzle_rules.h"
 #include "puzzle/views/tile_hierarchy.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "puzzle/stage_data.h"
 
 namespace boards {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "puzzle/views/puzzle_item_button.h"
 #include "support/test_env.h"
 

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "board_fixture.h"
-#include "engine/button.h"
-#include "engine/random.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/random.h"
+#include "engine/text/text.h"
 #include "ui/components/ui_collider.h"
 
 namespace boardtest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boards.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/files.h"
 #include "puzzle/developer_stage_list.h"
 #include "support/test_env.h"

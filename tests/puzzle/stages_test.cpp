@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "puzzle/board_state.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/puzzle_rules.h"

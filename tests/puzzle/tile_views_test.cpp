@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "engine/random.h"
-#include "engine/text.h"
+#include "engine/core/random.h"
+#include "engine/text/text.h"
 
 namespace boardtest {
 namespace {

@@ -2,9 +2,9 @@
 // deposit's meter and payout, videos that pay once, and the counting labels.
 #include "../data/player_clock.h"
 #include "data/user/user_store.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "shop/coins/diamond_text_set.h"
 #include "shop/lives/life_node_manager.h"
 #include "shop/lives/life_timer.h"

@@ -1,7 +1,7 @@
 // Buying through the shop with real taps, against the local server: coin-priced items confirmed
 // once and paid in one commit, coin packs and packages through the store's sheet with their
 // bookkeeping, and every way a purchase can fail leaving the player as they were.
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "platform/network.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/purchase_check_dialog.h"

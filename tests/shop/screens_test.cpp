@@ -3,8 +3,8 @@
 // overlaps; ORBELLE_SAVE_PICTURES=1 writes the pictures to the working folder.
 #include <cstdlib>
 
-#include "engine/raster.h"
-#include "engine/render.h"
+#include "engine/draw/raster.h"
+#include "engine/draw/render.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/coin_purchase_node_manager.h"

@@ -1,6 +1,6 @@
 // The shop's sections: which the catalogue fills in each scene, how coin packs pair up on shelves,
 // what a damaged catalogue still shows, and where the shop opens.
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
 #include "shop/lives/unlimited_life_node_manager.h"
 #include "shop/sections/coin_purchase_node_manager.h"
 #include "shop/sections/item_shop_node_manager.h"

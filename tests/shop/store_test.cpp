@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 #include "platform/app_store.h"
 #include "platform/network.h"
 #include "platform/preference_store.h"

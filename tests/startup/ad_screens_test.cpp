@@ -2,8 +2,8 @@
 
 #include "ads/ad_interstitial.h"
 #include "ads/ad_video.h"
-#include "engine/button.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
 #include "startup_fixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
-#include "engine/frame.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "frame/asset_folder.h"
 #include "platform/ad_network.h"
 #include "platform/http.h"

@@ -4,7 +4,7 @@
 #include "ads/ad_manager.h"
 #include "ads/ad_video.h"
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "home/update_dialog.h"
 #include "local_server/local_server.h"

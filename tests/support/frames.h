@@ -11,8 +11,8 @@
 #include <thread>
 #include <variant>
 
-#include "engine/frame.h"
-#include "engine/task.h"
+#include "engine/core/frame.h"
+#include "engine/core/task.h"
 #include "platform/http.h"
 
 namespace testenv {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/board_state.h"
 #include "puzzle/puzzle_rules.h"

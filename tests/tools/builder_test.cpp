@@ -3,8 +3,8 @@
 // step.
 #include <filesystem>
 
-#include "engine/image.h"
-#include "engine/toggle.h"
+#include "engine/controls/toggle.h"
+#include "engine/draw/image.h"
 #include "puzzle/stage_data.h"
 #include "tool_fixture.h"
 #include "tools/builder/grid.h"

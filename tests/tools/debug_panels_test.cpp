@@ -8,7 +8,7 @@
 #include "ads/network_clients.h"
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/button.h"
+#include "engine/controls/button.h"
 #include "frame/loading_effect.h"
 #include "frame/scene_transition.h"
 #include "platform/ad_network.h"

@@ -1,9 +1,9 @@
 // The stage tools end to end in the game as it starts: a two-layer stage drawn with the mirror and
 // saved, found in the list after a restart, tested, test-played to its result and edited again.
 #include "app/driver.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/input_field.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/draw/image.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/puzzle_rules.h"
 #include "puzzle/views/tile.h"

@@ -2,9 +2,9 @@
 // values written back through the pointer, the notice, and the floating button's glide to an edge.
 #include "tools/save_data/save_data_console.h"
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/input_field.h"
-#include "engine/screen.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/draw/screen.h"
 #include "frame/scene_transition.h"
 #include "platform/preference_store.h"
 #include "scenes/kit/kit.h"

@@ -1,8 +1,8 @@
 // The stage list under the pointer: one button per layout of the file, the batch mode's selection,
 // the ready panel's goals and layered preview, and both random-play test windows.
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/input_field.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/draw/image.h"
 #include "tool_fixture.h"
 #include "tools/stage_select/manager.h"
 #include "tools/stage_select/multi_think_panel.h"

@@ -2,7 +2,7 @@
 // with a free shuffle or only giving up, and the ways back to the list or into the same stage.
 #include "board_helpers.h"
 #include "data/user/user_data.h"
-#include "engine/button.h"
+#include "engine/controls/button.h"
 #include "puzzle/puzzle_rules.h"
 #include "tools/test_play/continue_panel.h"
 #include "tools/test_play/manager.h"

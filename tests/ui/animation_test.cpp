@@ -129,8 +129,8 @@ TEST_F(Animation, PresetListIsTakenOverTheOwnOneAndPlayOnAwakeStartsAtOnce) {
 
 }  // namespace
 
-#include "engine/button.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
 #include "ui/widgets/graphic_group.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/resources.h"
+#include "engine/core/resources.h"
 #include "ui/extensions/application_extensions.h"
 #include "ui/extensions/enum_extensions.h"
 #include "ui/extensions/scene_object_extensions.h"

@@ -1,8 +1,8 @@
 #include <map>
 
-#include "engine/content_size_fitter.h"
-#include "engine/image.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/draw/image.h"
+#include "engine/layout/content_size_fitter.h"
 #include "ui/widgets/recycle_grid_layout.h"
 #include "ui_fixture.h"
 

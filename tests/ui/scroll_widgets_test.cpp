@@ -1,4 +1,4 @@
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "ui/ui_utility.h"
 #include "ui/widgets/scroll_set.h"
 #include "ui/widgets/snap_scroll_rect.h"

@@ -1,6 +1,6 @@
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/button.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/draw/image.h"
 #include "ui/transition/ui_transition.h"
 #include "ui_fixture.h"
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/clock.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/runtime.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
+#include "engine/controls/input.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/screen.h"
 
 namespace uitest {
 

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
-#include "engine/image.h"
-#include "engine/random.h"
-#include "engine/text.h"
+#include "engine/core/random.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "ui/ui_utility.h"
 #include "ui_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/random.h"
+#include "engine/core/random.h"
 #include "puzzle/board_state.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/puzzle_rules.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "data/master/stage_layouts.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "data/user/counts.h"
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/preference_store.h"
 
 using Orbelle::Api::ServerShared::Data::SaveDataFormatter;

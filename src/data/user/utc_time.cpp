@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 UtcTime UtcTime::Now() { return {engine::clock::UtcTicks()}; }
 

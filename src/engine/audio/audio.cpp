@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine::audio {
 namespace {

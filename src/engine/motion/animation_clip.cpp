@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/canvas.h"
-#include "engine/graphic.h"
-#include "engine/image.h"
-#include "engine/log.h"
-#include "engine/node.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/graphic.h"
+#include "engine/draw/image.h"
 
 namespace engine {
 namespace {

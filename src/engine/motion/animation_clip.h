@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "engine/motion/animation_curve.h"
 
 namespace engine {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/clock.h"
-#include "engine/frame.h"
-#include "engine/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/motion/live_list.h"
 
 namespace engine {

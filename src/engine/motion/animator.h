@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/event.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/motion/animation_clip.h"
 
 namespace engine {

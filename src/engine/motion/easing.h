@@ -2,7 +2,7 @@
 // wherever it is used.
 #pragma once
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 

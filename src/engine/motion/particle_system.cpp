@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
-#include "engine/frame.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/core/random.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/live_list.h"
-#include "engine/random.h"
-#include "engine/sprite.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/graphic.h"
+#include "engine/draw/graphic.h"
 #include "engine/motion/animation_curve.h"
 
 namespace engine {

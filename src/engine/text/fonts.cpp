@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/text/font_registry.h"
 
 namespace engine::text::detail {

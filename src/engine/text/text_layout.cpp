@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/lru_cache.h"
 #include "engine/text/shaped_text.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 
 namespace engine::text {
 namespace {

@@ -1,7 +1,7 @@
 #include "home/notification/local_notification.h"
 
-#include "engine/clock.h"
-#include "engine/log.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "frame/localization.h"
 #include "platform/local_notifications.h"
 #include "platform/local_time.h"

@@ -3,7 +3,7 @@
 // fire while the game is away.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace Orbelle::LocalNotification {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "home/presents/present_manager.h"
 
 void PresentBase::SetPresent(const Orbelle::Api::ServerShared::Present::PresentMpo& data, const Item& good,

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "data/goods/item.h"
-#include "engine/button.h"
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/component.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "server/records/present_mpo.h"
 
 class PresentManager;

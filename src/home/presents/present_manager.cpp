@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "server/controllers/present_controller.h"
 #include "server/network/url.h"
 #include "ui/ui_utility.h"

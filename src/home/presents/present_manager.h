@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/sprite.h"
+#include "engine/core/component.h"
+#include "engine/draw/sprite.h"
 #include "frame/dialog_base.h"
 #include "home/presents/present_base.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/dialog_base.h"
 #include "platform/open_url.h"
 #include "server/general/server_config.h"

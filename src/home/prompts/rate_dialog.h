@@ -2,7 +2,7 @@
 // settings pick, until the player rates the game or refuses.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 namespace engine {

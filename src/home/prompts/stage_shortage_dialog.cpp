@@ -1,6 +1,6 @@
 #include "home/prompts/stage_shortage_dialog.h"
 
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 #include "frame/localization.h"
 

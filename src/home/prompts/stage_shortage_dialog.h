@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 namespace engine {

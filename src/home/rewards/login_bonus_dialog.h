@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 class VideoCheckDialog;

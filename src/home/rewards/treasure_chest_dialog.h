@@ -2,7 +2,7 @@
 // has ended is the chest counted, its good added and shown, and coins reported to the history.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 namespace engine {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 class DialogBase;
 class LoginBonusDialog;

@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "shop/purchase_manager.h"
 
 class DialogBase;

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 
 class ChatFriend;
 class ChatMessage;

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "data/master/mst_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/sound_manager.h"
 #include "home/social/chat_friend.h"
 #include "home/social/chat_message.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/component.h"
-#include "engine/image.h"
+#include "engine/core/component.h"
+#include "engine/draw/image.h"
 #include "frame/dialog_base.h"
 
 class ChatFriend;

@@ -2,7 +2,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/layout_rebuilder.h"
+#include "engine/layout/layout_rebuilder.h"
 #include "frame/sound_manager.h"
 #include "home/social/chat_friend.h"
 #include "home/social/chat_names.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/component.h"
+#include "engine/text/text.h"
 #include "home/social/message_node.h"
 
 class ChatFriend;

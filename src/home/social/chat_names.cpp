@@ -1,7 +1,7 @@
 #include "home/social/chat_names.h"
 
-#include "engine/format.h"
-#include "engine/sprite.h"
+#include "engine/core/format.h"
+#include "engine/draw/sprite.h"
 #include "frame/localization.h"
 #include "home/story/story_sprites.h"
 

@@ -1,7 +1,7 @@
 #include "home/social/chat_notice.h"
 
 #include "data/master/mst_data.h"
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "frame/localization.h"
 #include "frame/sound_manager.h"
 #include "home/story/story_sprites.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 
 class ChatNoticeNode : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/layout_rebuilder.h"
+#include "engine/layout/layout_rebuilder.h"
 #include "home/story/flower_sprite_manager.h"
 #include "home/story/story_sprites.h"
 #include "ui/extensions/scene_object_extensions.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/grid_layout_group.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/component.h"
+#include "engine/layout/grid_layout_group.h"
+#include "engine/text/text.h"
 #include "home/social/photo_button.h"
 
 class ChatProfile : public engine::Component {

@@ -1,6 +1,6 @@
 #include "home/social/message_node.h"
 
-#include "engine/format.h"
+#include "engine/core/format.h"
 #include "frame/localization.h"
 #include "home/social/chat_names.h"
 

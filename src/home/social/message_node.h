@@ -4,11 +4,11 @@
 
 #include <string_view>
 
-#include "engine/canvas.h"
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 
 class MessageNode : public engine::Component {
  public:

@@ -1,8 +1,8 @@
 #include "home/social/photo_button.h"
 
 #include "data/user/user_data.h"
-#include "engine/clock.h"
-#include "engine/format.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
 #include "platform/local_time.h"
 
 void PhotoButton::Initialize(const engine::Sprite* sprite, const engine::Sprite* bgSprite, int id) {

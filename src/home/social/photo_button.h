@@ -1,9 +1,9 @@
 // One photo of the profile's grid; a tap enlarges it with the time it was posted.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 
 class PhotoButton : public engine::Component {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/text/text.h"
 
 class TextNode : public engine::Component {
  public:

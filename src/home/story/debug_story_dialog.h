@@ -2,8 +2,8 @@
 // the player's story.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/text.h"
+#include "engine/core/component.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 
 class StoryDialog;

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/component.h"
-#include "engine/sprite.h"
+#include "engine/core/component.h"
+#include "engine/draw/sprite.h"
 
 class FlowerSpriteManager : public engine::Component {
  public:

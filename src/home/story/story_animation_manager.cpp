@@ -1,6 +1,6 @@
 #include "home/story/story_animation_manager.h"
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 bool StoryAnimationManager::SetAnimPage(bool isDebug) {
   playablePageList.clear();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/master/mst_records.h"
-#include "engine/component.h"
-#include "engine/event.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "home/story/story_animation_page.h"
 
 class StoryAnimationManager : public engine::Component {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "data/master/mst_records.h"
-#include "engine/canvas.h"
-#include "engine/component.h"
-#include "engine/image.h"
+#include "engine/core/component.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 
 class StoryAnimationPage : public engine::Component {
  public:

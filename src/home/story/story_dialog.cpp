@@ -2,7 +2,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/localization.h"
 #include "frame/sound_manager.h"
 #include "home/story/debug_story_dialog.h"

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "engine/motion/animator.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 #include "home/story/story_animation_manager.h"
 #include "home/story/story_post_effect.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "engine/motion/easing.h"
 
 void StoryPostEffect::Start() {

@@ -2,9 +2,9 @@
 // from a point in it the flight of the framed photo, shrinking onto the tab button.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/image.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 
 class StoryPostEffect : public engine::Component {

@@ -1,6 +1,6 @@
 #include "home/story/story_sprites.h"
 
-#include "engine/format.h"
+#include "engine/core/format.h"
 
 namespace story_sprites {
 

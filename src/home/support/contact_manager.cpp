@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/dropdown.h"
-#include "engine/image.h"
-#include "engine/input_field.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/dropdown.h"
+#include "engine/controls/input_field.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 #include "frame/localization.h"
 #include "platform/device.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 namespace engine {

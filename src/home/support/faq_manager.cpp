@@ -1,8 +1,8 @@
 #include "home/support/faq_manager.h"
 
-#include "engine/image.h"
-#include "engine/scroll_rect.h"
-#include "engine/text.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 #include "ui/ui_utility.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/master/faq_mst.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class DialogBase;
 class FAQItem;

@@ -1,7 +1,7 @@
 #include "home/support/setting_dialog.h"
 
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 #include "frame/localization.h"
 #include "frame/sound_manager.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "frame/loading_effect.h"
 #include "frame/localization.h"
 #include "frame/scene_transition.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/button.h"
-#include "engine/component.h"
-#include "engine/input_field.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/core/component.h"
+#include "engine/text/text.h"
 #include "frame/dialog_base.h"
 
 class TakeoverPanel : public engine::Component {

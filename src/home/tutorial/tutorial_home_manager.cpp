@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/user/user_data.h"
-#include "engine/clock.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/text.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "frame/scene_transition.h"

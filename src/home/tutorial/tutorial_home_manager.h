@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 class Dialog;
 namespace engine {

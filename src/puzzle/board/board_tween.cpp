@@ -1,6 +1,6 @@
 #include "puzzle/board/board_tween.h"
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace Orbelle::Game::BoardTween {
 

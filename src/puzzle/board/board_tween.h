@@ -4,10 +4,10 @@
 // destroyed on the way ends the tween.
 #pragma once
 
-#include "engine/math.h"
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/task.h"
 #include "engine/motion/easing.h"
-#include "engine/node.h"
-#include "engine/task.h"
 
 namespace Orbelle::Game::BoardTween {
 

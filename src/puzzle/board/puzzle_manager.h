@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "data/goods/item.h"
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "puzzle/board/history_data.h"
 #include "puzzle/board/tutorial_phase.h"
 #include "puzzle/board_state.h"

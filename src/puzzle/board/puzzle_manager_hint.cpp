@@ -3,7 +3,7 @@
 // button is lifted with them.
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/random_order.h"
 #include "puzzle/stage_data.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "engine/motion/animator.h"
 #include "frame/sound_manager.h"
 #include "puzzle/board/puzzle_config.h"

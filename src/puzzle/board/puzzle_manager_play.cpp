@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/user/user_data.h"
-#include "engine/image.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/sprite.h"
 #include "frame/sound_manager.h"
 #include "puzzle/board/board_tween.h"
 #include "puzzle/board/puzzle_config.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/stage_data.h"
 #include "puzzle/views/tile.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace Orbelle::Game {
 

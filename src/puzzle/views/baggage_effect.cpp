@@ -1,9 +1,9 @@
 #include "puzzle/views/baggage_effect.h"
 
 #include "data/user/user_data.h"
-#include "engine/image.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/particle_system.h"
-#include "engine/sprite.h"
 #include "puzzle/square_data.h"
 
 namespace Orbelle::Game {

@@ -2,7 +2,7 @@
 // sparkles.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Image;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
 
 namespace Orbelle::Game {
 

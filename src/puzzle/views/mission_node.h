@@ -2,7 +2,7 @@
 // the goal is met.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "puzzle/clear_condition.h"
 
 namespace engine {

@@ -1,13 +1,13 @@
 #include "puzzle/views/puzzle_item_button.h"
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/format.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/core/format.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 namespace Orbelle::Game {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/goods/item.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Animator;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/input.h"
-#include "engine/math.h"
+#include "engine/controls/input.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "puzzle/board/history_data.h"
 #include "puzzle/square_data.h"
 

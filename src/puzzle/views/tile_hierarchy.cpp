@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/image.h"
-#include "engine/node.h"
+#include "engine/core/node.h"
+#include "engine/draw/image.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/stage_data.h"
 

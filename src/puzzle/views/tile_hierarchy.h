@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "puzzle/cell_vector.h"
 #include "puzzle/views/tile.h"
 

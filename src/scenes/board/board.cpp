@@ -1,8 +1,8 @@
 #include "scenes/board/board.h"
 
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "scenes/board/board_parts.h"
 #include "scenes/kit/kit.h"

@@ -5,7 +5,7 @@
 // dialogs, tutorial) is the screen's own.
 #pragma once
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Node;

@@ -1,6 +1,6 @@
 // The item effects over the board, each timed to the board's waits: the bomb flies in from the bar
 // and blows, the shuffle whirls while the tiles gather, the key turns in the lock, the hammer strikes.
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
 #include "puzzle/board/puzzle_manager.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 namespace engine {
 class ParticleSystem;

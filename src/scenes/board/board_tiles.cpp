@@ -3,14 +3,14 @@
 // snapping shut, a bubble or lock bursting or lifted off by the key.
 #include <memory>
 
-#include "engine/canvas.h"
-#include "engine/grid_layout_group.h"
-#include "engine/image.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
+#include "engine/layout/grid_layout_group.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
-#include "engine/sprite.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/views/baggage_effect.h"
 #include "puzzle/views/tile.h"

@@ -1,10 +1,10 @@
 // The "Game" scene: the goal bar with the level and the pause button, the board between the goal
 // bar and the item bar, the tutorial layer, and every window a play can open.
-#include "engine/button.h"
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/scene.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/format.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "game/clear_dialog.h"
 #include "game/continue_dialog.h"
 #include "game/failed_dialog.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "game/tutorial_dialog.h"
 #include "scenes/game/game_screens.h"
 #include "scenes/kit/kit.h"

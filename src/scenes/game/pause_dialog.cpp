@@ -1,8 +1,8 @@
 // The pause menu and the quit confirmation.
 #include "game/pause_dialog.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "scenes/game/game_screens.h"
 #include "scenes/kit/kit.h"
 

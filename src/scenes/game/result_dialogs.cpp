@@ -1,12 +1,12 @@
 // The clear window, the continue offer and the failure windows.
 #include <string>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "game/clear_dialog.h"
 #include "game/continue_dialog.h"
 #include "game/failed_dialog.h"

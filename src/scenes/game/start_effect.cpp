@@ -1,6 +1,6 @@
 // The stage-start banner: the goals of the stage in a row, whose icons fly to the goal counters.
-#include "engine/image.h"
-#include "engine/linear_layout_group.h"
+#include "engine/draw/image.h"
+#include "engine/layout/linear_layout_group.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
 #include "game/start_effect_dialog.h"

@@ -3,10 +3,10 @@
 // Where a step's message goes: a step that points at the board puts it over the item bar, and one
 // that points at an item button (or at the goal counters) over the goal bar, so that no message
 // covers what its step points at.
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "game/tutorial_manager.h"
 #include "game/tutorial_stage.h"

@@ -1,7 +1,7 @@
 #include "scenes/home/home_scene.h"
 
-#include "engine/button.h"
-#include "engine/scene.h"
+#include "engine/controls/button.h"
+#include "engine/core/scene.h"
 #include "frame/dialog.h"
 #include "game/game_manager.h"
 #include "home/notification/local_notification_controller.h"

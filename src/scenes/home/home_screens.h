@@ -3,7 +3,7 @@
 // guide of "TutorialHome". The home scene's builder puts them together.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 class Dialog;
 class HelpManager;

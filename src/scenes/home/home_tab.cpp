@@ -1,12 +1,12 @@
 #include <array>
 #include <string>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
-#include "engine/sprite.h"
 #include "frame/dialog.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"

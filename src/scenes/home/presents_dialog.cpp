@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/scroll_rect.h"
-#include "engine/sprite.h"
+#include "engine/controls/button.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "home/presents/present_manager.h"
 #include "scenes/kit/kit.h"
 

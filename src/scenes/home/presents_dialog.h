@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 class Dialog;
 class PresentManager;

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particle_system.h"
-#include "engine/sprite.h"
 #include "home/scene/home_manager.h"
 #include "home/story/debug_story_dialog.h"
 #include "home/story/flower_sprite_manager.h"

@@ -3,7 +3,7 @@
 // the story atlas that the story screens share, and the developer's cut-scene viewer.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 class DebugStoryDialog;
 class FlowerSpriteManager;

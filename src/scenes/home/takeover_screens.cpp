@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/input_field.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
 #include "home/takeover/takeover_panel.h"
 #include "scenes/kit/kit.h"
 

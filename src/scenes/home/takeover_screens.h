@@ -2,7 +2,7 @@
 // it, loading an account, the transfer id once registered, and the notices.
 #pragma once
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 class TakeoverPanel;
 namespace engine {

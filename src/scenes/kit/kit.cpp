@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "frame/localization_text.h"
 #include "frame/tap_sound.h"
 #include "ui/components/ui_collider.h"

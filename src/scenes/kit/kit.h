@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/math.h"
-#include "engine/text.h"
+#include "engine/core/math.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "scenes/kit/theme.h"
 

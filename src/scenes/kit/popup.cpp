@@ -1,6 +1,6 @@
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 #include "scenes/kit/kit.h"
 #include "ui/components/ui_collider.h"
 

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "engine/canvas.h"
-#include "engine/image.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
-#include "engine/scene.h"
 #include "frame/loading_effect.h"
 #include "frame/scene_transition.h"
 #include "scenes/kit/kit.h"

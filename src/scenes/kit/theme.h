@@ -1,7 +1,7 @@
 // The game's one look: its palette, type sizes and spacing, shared by every screen.
 #pragma once
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace kit::theme {
 

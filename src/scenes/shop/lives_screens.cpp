@@ -1,5 +1,5 @@
-#include "engine/button.h"
-#include "engine/image.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
 #include "frame/dialog.h"
 #include "scenes/shop/shop_screens.h"
 #include "shop/coins/diamond_text_set.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 #include "scenes/kit/kit.h"
 #include "shop/purchase_manager.h"
 

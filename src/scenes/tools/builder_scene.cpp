@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/scene.h"
-#include "engine/text.h"
-#include "engine/toggle.h"
+#include "engine/controls/button.h"
+#include "engine/controls/toggle.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_look.h"
 #include "scenes/tools/tool_scenes.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/math.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "engine/scene.h"
+#include "engine/core/scene.h"
 #include "scenes/tools/tool_scenes.h"
 
 namespace scenes::tools {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/canvas.h"
-#include "engine/image.h"
-#include "engine/input_field.h"
-#include "engine/scene.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/debug_panels.h"
 #include "tools/save_data/safe_area_padding.h"

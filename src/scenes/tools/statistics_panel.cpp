@@ -1,7 +1,7 @@
 // The play statistics panel's two windows, for a screen that holds a board: the stalemate question
 // and the one-word result.
-#include "engine/button.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/text/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_look.h"
 #include "scenes/tools/tool_scenes.h"

@@ -1,10 +1,10 @@
 // The test play: the real board between its goal bar and item bar, a pause button, and three plain
 // developer windows: continue, pause and the result with its statistics.
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/linear_layout_group.h"
-#include "engine/scene.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/scene.h"
+#include "engine/draw/image.h"
+#include "engine/layout/linear_layout_group.h"
+#include "engine/text/text.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "scenes/board/board.h"
 #include "scenes/kit/kit.h"

@@ -1,7 +1,7 @@
 #include "scenes/tools/tool_look.h"
 
-#include "engine/button.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/text/text.h"
 
 namespace scenes::tools {
 namespace {

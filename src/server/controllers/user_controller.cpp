@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/preference_store.h"
 
 namespace Orbelle::Controllers {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "server/controllers/general_controller.h"
 #include "server/general/server_config.h"
 #include "server/network/url.h"

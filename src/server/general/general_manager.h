@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 #include "server/records/general_mpo.h"
 
 namespace Orbelle {

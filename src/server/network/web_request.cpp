@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string_view>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/network.h"
 
 namespace Trevik::Network {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 #include "platform/http.h"
 #include "platform/msgpack_record.h"
 

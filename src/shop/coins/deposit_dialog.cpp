@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "frame/localization.h"

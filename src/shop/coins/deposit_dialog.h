@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {

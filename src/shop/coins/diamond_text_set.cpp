@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 namespace {
 

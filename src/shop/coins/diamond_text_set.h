@@ -2,7 +2,7 @@
 // a tenth of the gap and one more each frame. A life label shows "∞" while unlimited lives run.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Text;

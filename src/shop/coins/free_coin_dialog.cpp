@@ -6,9 +6,9 @@
 
 #include "ads/ad_video.h"
 #include "data/user/user_data.h"
-#include "engine/button.h"
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "frame/localization.h"

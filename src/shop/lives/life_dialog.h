@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {

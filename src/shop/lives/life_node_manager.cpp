@@ -2,8 +2,8 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/core/log.h"
+#include "engine/text/text.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/goods_report.h"
 #include "shop/purchase/purchase_check_dialog.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/shared/shared_enums.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "shop/lives/life_timer.h"
 
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 namespace {
 

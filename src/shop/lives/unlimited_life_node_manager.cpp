@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "data/goods/item.h"
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/localization.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "analytics/web_analytics.h"
 #include "data/user/user_data.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "shop/purchase/goods_report.h"
 
 namespace delivery {

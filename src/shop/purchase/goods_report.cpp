@@ -1,8 +1,8 @@
 #include "shop/purchase/goods_report.h"
 
 #include "data/user/user_data.h"
-#include "engine/log.h"
-#include "engine/task.h"
+#include "engine/core/log.h"
+#include "engine/core/task.h"
 #include "platform/device.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "data/goods/item.h"
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "shop/sections/shop_sprites.h"

@@ -1,6 +1,6 @@
 #include "shop/purchase/purchase_success_dialog.h"
 
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "frame/dialog.h"
 #include "shop/sections/shop_sprites.h"
 

@@ -1,7 +1,7 @@
 #include "shop/purchase/store_sheet.h"
 
-#include "engine/canvas.h"
-#include "engine/text.h"
+#include "engine/draw/canvas.h"
+#include "engine/text/text.h"
 #include "platform/app_store.h"
 
 void StoreSheet::Update() {

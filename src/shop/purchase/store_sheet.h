@@ -2,7 +2,7 @@
 // the product and its price, and the two buttons that confirm or cancel it.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Canvas;

@@ -4,7 +4,7 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/goods_report.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {

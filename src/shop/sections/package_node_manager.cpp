@@ -4,8 +4,8 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/goods_report.h"

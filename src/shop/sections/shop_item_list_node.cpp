@@ -1,8 +1,8 @@
 #include "shop/sections/shop_item_list_node.h"
 
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "shop/sections/shop_sprites.h"
 
 void ShopItemListNode::ItemSet(const Item& item, const std::string& spriteName) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/goods/item.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Image;

@@ -1,8 +1,8 @@
 #include "shop/sections/shop_manager.h"
 
 #include "data/user/user_data.h"
-#include "engine/scene.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/scene.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "platform/app_store.h"

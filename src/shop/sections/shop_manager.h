@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "shop/sections/shop_sprites.h"
 
-#include "engine/image.h"
-#include "engine/sprite.h"
+#include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 
 namespace shop_sprites {
 namespace {

@@ -1,6 +1,6 @@
 #include "tools/builder/grid.h"
 
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "puzzle/square_data.h"
 #include "tools/builder/manager.h"
 

@@ -3,8 +3,8 @@
 // it holds the piece that stands in the way.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "puzzle/cell_vector.h"
 #include "puzzle/square_category.h"
 

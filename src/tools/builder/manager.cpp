@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/canvas.h"
-#include "engine/format.h"
-#include "engine/image.h"
-#include "engine/input.h"
-#include "engine/log.h"
-#include "engine/text.h"
-#include "engine/toggle.h"
+#include "engine/controls/input.h"
+#include "engine/controls/toggle.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/scene_transition.h"
 #include "platform/files.h"

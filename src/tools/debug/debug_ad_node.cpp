@@ -1,7 +1,7 @@
 #include "tools/debug/debug_ad_node.h"
 
 #include "ads/ad_client_base.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 namespace Orbelle::Tool {
 

@@ -6,7 +6,7 @@
 #include "ads/ad_interstitial.h"
 #include "ads/ad_manager.h"
 #include "ads/ad_video.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "tools/debug/debug_ad_node.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 namespace Orbelle::Tool {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class Dialog;
 class RecycleGridLayout;

@@ -1,6 +1,6 @@
 #include "tools/save_data/safe_area_padding.h"
 
-#include "engine/screen.h"
+#include "engine/draw/screen.h"
 
 namespace Develop::Tools::SaveData {
 namespace {

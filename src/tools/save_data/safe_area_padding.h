@@ -2,8 +2,8 @@
 // its orientation changes.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/math.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace Develop::Tools::SaveData {
 

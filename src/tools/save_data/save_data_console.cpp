@@ -1,7 +1,7 @@
 #include "tools/save_data/save_data_console.h"
 
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/core/log.h"
+#include "engine/text/text.h"
 #include "tools/save_data/save_data_node.h"
 #include "tools/save_data/save_data_open_button.h"
 #include "tools/save_data/save_data_setting.h"

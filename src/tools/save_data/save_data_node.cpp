@@ -1,8 +1,8 @@
 #include "tools/save_data/save_data_node.h"
 
-#include "engine/button.h"
-#include "engine/input_field.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/text/text.h"
 #include "tools/save_data/save_data_setting.h"
 
 namespace Develop::Tools::SaveData {

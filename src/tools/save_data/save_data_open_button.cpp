@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace Develop::Tools::SaveData {
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/input.h"
-#include "engine/math.h"
+#include "engine/controls/input.h"
+#include "engine/core/component.h"
+#include "engine/core/math.h"
 
 namespace Develop::Tools::SaveData {
 

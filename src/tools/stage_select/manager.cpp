@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/text.h"
+#include "engine/text/text.h"
 #include "frame/scene_transition.h"
 #include "puzzle/developer_stage_list.h"
 #include "tools/builder/manager.h"

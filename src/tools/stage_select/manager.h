@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Node;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/input_field.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
 #include "frame/dialog.h"
 #include "tools/int_text.h"
 #include "tools/stage_select/think_node.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #include "tools/stage_select/ready_panel.h"
 
-#include "engine/button.h"
-#include "engine/format.h"
-#include "engine/input_field.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/controls/input_field.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "puzzle/developer_stage_list.h"
 #include "puzzle/stage_data.h"

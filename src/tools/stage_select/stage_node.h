@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #include "tools/stage_select/think_node.h"
 
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "tools/stage_select/think_play.h"
 
 namespace Orbelle::Tool::StageSelect {

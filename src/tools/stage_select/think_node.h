@@ -1,8 +1,8 @@
 // One row of the batch test: the stage, its counts as the runs go on, and a label once it is done.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Text;

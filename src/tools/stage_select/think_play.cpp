@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/format.h"
-#include "engine/log.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "puzzle/board_state.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/developer_stage_list.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/task.h"
+#include "engine/core/task.h"
 
 namespace Orbelle::Game {
 class StageData;

@@ -1,7 +1,7 @@
 #include "tools/stage_select/tile_hierarchy.h"
 
 #include "data/user/user_data.h"
-#include "engine/image.h"
+#include "engine/draw/image.h"
 #include "puzzle/stage_data.h"
 
 namespace Orbelle::Tool::StageSelect {

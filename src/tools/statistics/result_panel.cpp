@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/log.h"
-#include "engine/text.h"
+#include "engine/core/log.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/scene_transition.h"
 #include "platform/files.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "puzzle/board/history_data.h"
 
 namespace engine {

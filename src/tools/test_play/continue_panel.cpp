@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/button.h"
-#include "engine/text.h"
+#include "engine/controls/button.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 
 namespace Orbelle::Tool::TestPlay {

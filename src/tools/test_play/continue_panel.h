@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Button;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/scene_transition.h"
 #include "puzzle/board/puzzle_manager.h"

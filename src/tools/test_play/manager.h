@@ -2,8 +2,8 @@
 // no lives, progress, report or ads, and its play statistics at the end.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/task.h"
+#include "engine/core/component.h"
+#include "engine/core/task.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #include "tools/test_play/result_panel.h"
 
-#include "engine/format.h"
-#include "engine/text.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/scene_transition.h"
 #include "puzzle/board/history_data.h"

@@ -1,7 +1,7 @@
 // An image that shows one of two sprites, as a control's flag says.
 #pragma once
 
-#include "engine/image.h"
+#include "engine/draw/image.h"
 
 class BoolSpriteImage : public engine::Component {
  public:

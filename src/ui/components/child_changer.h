@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class ChildChanger : public engine::Component {
  public:

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/graphic.h"
+#include "engine/draw/graphic.h"
 
 class RaycastTargetChanger : public engine::Component {
  public:

@@ -1,7 +1,7 @@
 // Invisible tap areas: shields that keep taps from what lies beneath, and areas that widen a button.
 #pragma once
 
-#include "engine/graphic.h"
+#include "engine/draw/graphic.h"
 
 // Draws nothing and reads as clear; takes taps while its raycast target is on.
 class UICollider : public engine::Graphic {

@@ -1,8 +1,8 @@
 // Keeps a UI element over another object, after everything else has moved in the frame.
 #pragma once
 
-#include "engine/canvas.h"
-#include "engine/component.h"
+#include "engine/core/component.h"
+#include "engine/draw/canvas.h"
 
 class FollowObject : public engine::Component {
  public:

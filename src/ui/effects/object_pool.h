@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/node.h"
-#include "engine/ref.h"
+#include "engine/core/node.h"
+#include "engine/core/ref.h"
 
 template <class T>
 class ObjectPool {

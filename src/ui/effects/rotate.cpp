@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace {
 constexpr float kFullTurn = 360;

@@ -1,7 +1,7 @@
 // A stepped spinner: the image jumps by a fixed angle at a fixed interval of real time.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class Rotate : public engine::Component {
  public:

@@ -1,7 +1,7 @@
 #include "ui/effects/tap_anime.h"
 
-#include "engine/canvas.h"
-#include "engine/input.h"
+#include "engine/controls/input.h"
+#include "engine/draw/canvas.h"
 
 void TapAnime::SetUp() {
   node().SetActive(true);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "ui/effects/object_pool.h"
 
 // One effect; it hides itself, and so goes back to the pool, after wait seconds of real time.

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/log.h"
+#include "engine/core/log.h"
 #include "platform/device.h"
 
 namespace {

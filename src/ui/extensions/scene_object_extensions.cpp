@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/ref.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
-#include "engine/task.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/core/task.h"
 
 namespace {
 

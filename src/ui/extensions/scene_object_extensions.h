@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/node.h"
+#include "engine/core/node.h"
 
 struct SceneObjectExtensions {
   // A new copy of the object that scene data registered under path, at the root of the open scene,

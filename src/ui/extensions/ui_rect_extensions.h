@@ -1,7 +1,7 @@
 // Per-axis setters of a UI rectangle: replace or shift one component of its position, size or pivot.
 #pragma once
 
-#include "engine/rect_transform.h"
+#include "engine/draw/rect_transform.h"
 
 struct UiRectExtensions {
   using Rect = engine::RectTransform;

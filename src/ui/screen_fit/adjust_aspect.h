@@ -1,7 +1,7 @@
 // Shrinks a camera's viewport to the largest centred rectangle of the game's aspect (9:16).
 #pragma once
 
-#include "engine/canvas.h"
+#include "engine/draw/canvas.h"
 
 class AdjustAspect : public engine::Component {
  public:

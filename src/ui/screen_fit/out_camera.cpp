@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/screen.h"
+#include "engine/core/log.h"
+#include "engine/draw/screen.h"
 #include "ui/screen_fit/aspect_fit.h"
 
 namespace {

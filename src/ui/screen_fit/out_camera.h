@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/canvas.h"
+#include "engine/draw/canvas.h"
 
 class OutCamera : public engine::Component {
  public:

@@ -1,6 +1,6 @@
 #include "ui/screen_fit/safe_area_panel.h"
 
-#include "engine/screen.h"
+#include "engine/draw/screen.h"
 
 void SafeAreaPanel::OnEnable() { Apply(engine::screen::SafeArea()); }
 

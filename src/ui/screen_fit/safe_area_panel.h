@@ -2,7 +2,7 @@
 // rounded corner or system bar cuts.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 
 class SafeAreaPanel : public engine::Component {
  public:

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/ref.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 
 template <class T>
 class Relatable : public engine::Component {

@@ -1,7 +1,7 @@
 // Plays one tween list on its element, forward or in reverse, looping as each tween says.
 #pragma once
 
-#include "engine/component.h"
+#include "engine/core/component.h"
 #include "ui/transition/ui_animation_helper.h"
 
 class UIAnimation : public engine::Component {

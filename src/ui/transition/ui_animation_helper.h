@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/canvas.h"
-#include "engine/ref.h"
+#include "engine/core/ref.h"
+#include "engine/draw/canvas.h"
 #include "ui/transition/ui_tween_data.h"
 
 class UIAnimationHelper {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/selectable.h"
+#include "engine/controls/selectable.h"
 
 namespace {
 

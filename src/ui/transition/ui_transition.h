@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/input.h"
+#include "engine/controls/input.h"
 #include "ui/transition/relatable.h"
 #include "ui/transition/ui_animation_helper.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/layout_group.h"
+#include "engine/layout/layout_group.h"
 
 class AlignmentLayoutGroup : public engine::LayoutGroup {
  public:

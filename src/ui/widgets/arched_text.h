@@ -2,10 +2,10 @@
 // follow the curve's slope at its place in the text. Ribbon titles use it.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/mesh_modifier.h"
+#include "engine/core/component.h"
+#include "engine/draw/mesh_modifier.h"
 #include "engine/motion/animation_curve.h"
-#include "engine/text.h"
+#include "engine/text/text.h"
 
 class ArchedText : public engine::Component, public engine::MeshModifier {
  public:

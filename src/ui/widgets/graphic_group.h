@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/graphic.h"
+#include "engine/draw/graphic.h"
 
 class GraphicGroup : public engine::Graphic {
  public:

@@ -2,7 +2,7 @@
 // change size in ways the group does not hear about.
 #pragma once
 
-#include "engine/layout_group.h"
+#include "engine/layout/layout_group.h"
 
 class LayoutUpdater : public engine::Component {
  public:

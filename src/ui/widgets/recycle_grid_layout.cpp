@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/layout_rebuilder.h"
-#include "engine/log.h"
+#include "engine/core/log.h"
+#include "engine/layout/layout_rebuilder.h"
 
 namespace {
 using engine::Vec2;

@@ -6,10 +6,10 @@
 
 #include <list>
 
-#include "engine/component.h"
-#include "engine/event.h"
-#include "engine/layout.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/layout/layout.h"
 
 class RecycleGridLayout : public engine::Component,
                           public engine::LayoutSource,

@@ -1,6 +1,6 @@
 #include "ui/widgets/scroll_set.h"
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The shop opens on the section that was asked for with the vertical warp.
 #pragma once
 
-#include "engine/component.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/component.h"
 
 class ScrollSet : public engine::Component {
  public:

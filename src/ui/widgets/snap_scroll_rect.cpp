@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 namespace {
 constexpr float kMovingDistanceSquared = 9.9999994e-11f;

@@ -4,8 +4,8 @@
 // run on without limit.
 #pragma once
 
-#include "engine/event.h"
-#include "engine/scroll_rect.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/core/event.h"
 
 class SnapScrollRect : public engine::ScrollRect {
  public:
