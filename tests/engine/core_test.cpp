@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,20 @@ TEST_F(Engine, CloneRunsTheTemplatesBuilderAgain) {
   EXPECT_NE(copy.Find("label"), nullptr);
   EXPECT_TRUE(copy.ActiveInHierarchy());
   EXPECT_EQ(trail, (std::vector<std::string>{"row.Awake", "row.OnEnable"}));
+}
+
+// Stored times are ticks of 100 ns from year 1; the clock reaches only some 292 years around 1970, so
+// the earliest and latest ticks must land at its ends, in order, rather than wrap round.
+TEST(Clock, TicksRoundTripAndFarTimesHoldAtTheClocksEnds) {
+  using namespace std::chrono;
+  auto now = time_point_cast<microseconds>(system_clock::now());
+  EXPECT_EQ(engine::clock::FromTicks(engine::clock::ToTicks(now)), now);
+  auto yearOne = engine::clock::FromTicks(0);
+  auto farFuture = engine::clock::FromTicks(std::numeric_limits<std::int64_t>::max());
+  constexpr auto kNearTheEnds = hours(24 * 365 * 290);
+  EXPECT_LT(yearOne.time_since_epoch(), -kNearTheEnds);
+  EXPECT_GT(farFuture.time_since_epoch(), kNearTheEnds);
+  EXPECT_LT(engine::clock::FromTicks(std::numeric_limits<std::int64_t>::min()), now);
 }
 
 }  // namespace

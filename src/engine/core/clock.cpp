@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace engine {
 namespace clock {
@@ -36,7 +37,12 @@ std::int64_t ToTicks(std::chrono::system_clock::time_point time) {
   return kEpochTicks + ns / 100;
 }
 std::chrono::system_clock::time_point FromTicks(std::int64_t ticks) {
-  auto ns = std::chrono::nanoseconds((ticks - kEpochTicks) * 100);
+  // The clock counts nanoseconds, which reach only some 292 years either side of 1970: a stored time
+  // further out (year 1, or a damaged value) is held at the nearest instant the clock can name.
+  constexpr std::int64_t kReach = std::numeric_limits<std::int64_t>::max() / 100;
+  std::int64_t since =
+      ticks < std::numeric_limits<std::int64_t>::min() + kEpochTicks ? -kReach : ticks - kEpochTicks;
+  auto ns = std::chrono::nanoseconds(std::clamp(since, -kReach, kReach) * 100);
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(ns));
 }
