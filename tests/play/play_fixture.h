@@ -91,7 +91,8 @@ class PlayTest : public ::testing::Test {
     Arrange(more);
   }
 
-  void Launch(int seed = 1) {
+  // debug: as with --debug, the developer panels show.
+  void Launch(int seed = 1, bool debug = false) {
     if (!server) {
       std::string why;
       server = local_server::LocalServer::Start({.dataDir = serverDir_,
@@ -106,6 +107,7 @@ class PlayTest : public ::testing::Test {
     options.assetsDir = testenv::AssetsDir();
     options.seed = static_cast<std::uint64_t>(seed);
     options.seeded = true;
+    options.debug = debug;
     driver.reset();
     driver = std::make_unique<app::Driver>(options);
     ASSERT_TRUE(driver->Started()) << driver->StartError();

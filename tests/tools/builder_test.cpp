@@ -1,6 +1,5 @@
 // The stage editor under the pointer: previews, placing with and without the mirror, removing whole
-// pieces, painting by dragging, layers, and saving with every refusal and the file replaced in one
-// step.
+// pieces, layers, and saving with every refusal and the file replaced in one step.
 #include <filesystem>
 
 #include "engine/controls/toggle.h"
@@ -156,21 +155,6 @@ TEST_F(BuilderTest, ARightClickAnywhereOnAPieceRemovesItAndItsMirrorOfTheSameKin
   Right(At(2, 11));
   EXPECT_EQ(Cell(0, 10), SquareCategory::Empty);
   EXPECT_EQ(Cell(12, 10), SquareCategory::Tile);
-}
-
-TEST_F(BuilderTest, ADragPaintsAPieceWhereverOneFitsAndARightDragErases) {
-  OpenEditor({});
-  Drag(At(0, 6), At(10, 6), 20);
-  for (int x = 0; x <= 10; x += 2) EXPECT_EQ(Cell(x, 6), SquareCategory::Tile) << x;
-  EXPECT_EQ(Objects(), "オブジェクト数\n6");
-  Choose(kEraser);
-  Drag(At(1, 7), At(7, 7), 12);
-  for (int x = 0; x <= 6; x += 2) EXPECT_EQ(Cell(x, 6), SquareCategory::Empty) << x;
-  EXPECT_EQ(Cell(8, 6), SquareCategory::Tile);
-  // A press that began off the area paints nothing as it crosses it.
-  Choose(kTile);
-  Drag(Centre(*Find("saveButton")) + Vec2{0, 0}, At(4, 12), 10);
-  EXPECT_EQ(Cell(4, 12), SquareCategory::Empty);
 }
 
 TEST_F(BuilderTest, LayersGoUpOnlyFromOneWithAPieceAndNeverPastFive) {

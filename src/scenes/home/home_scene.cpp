@@ -7,6 +7,7 @@
 #include "home/notification/local_notification_controller.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
+#include "home/story/debug_story_dialog.h"
 #include "home/tutorial/tutorial_home_manager.h"
 #include "scenes/home/chat_screen.h"
 #include "scenes/home/home_screens.h"
@@ -15,6 +16,7 @@
 #include "scenes/home/takeover_screens.h"
 #include "scenes/kit/kit.h"
 #include "scenes/shop/shop_screens.h"
+#include "scenes/tools/debug_panels.h"
 #include "shop/coins/deposit_dialog.h"
 #include "shop/coins/free_coin_dialog.h"
 #include "shop/lives/life_dialog.h"
@@ -60,6 +62,16 @@ void AddShopScreens(Node& screens, Node& popups, HomeSceneManager& tabs, const H
   home.coinPlus.onClick.Add(tabs, &HomeSceneManager::TapCoinAddButton);
 }
 
+// With --debug only: the stage picker and the ad panel, and the cut-scene viewer under a button of
+// its own beside theirs. The SNS tab adds its own developer buttons.
+void AddDeveloperPanels(kit::Shell& shell, const StoryDialogs& story) {
+  if (!tools::DebugMode()) return;
+  tools::AddDebugPanels(shell, &GameManager::StartDebug);
+  DebugStoryDialog& viewer = AddDebugStoryDialog(shell.popups, story);
+  tools::AddDebugButton(shell.safe, "debugStoryButton", "物語", tools::DebugButtonPlace(2), kit::kLeft)
+      ->onClick.Add([&viewer] { viewer.dialog->Open(); });
+}
+
 }  // namespace
 
 void BuildHome(engine::Scene& scene, bool tutorial) {
@@ -103,10 +115,11 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
   AddChatScreen(screens, popups,
                 {.bottom = kTabBarHeight,
                  .badges = {&bar.snsBadge},
+                 .debug = tools::DebugMode(),
                  .tabs = &tabs,
                  .home = &manager,
                  .tutorial = guide});
-  AddStoryDialogs(popups, {.snsButton = &bar.sns.node(), .home = &manager});
+  StoryDialogs story = AddStoryDialogs(popups, {.snsButton = &bar.sns.node(), .home = &manager});
   AddPresentsDialog(popups, {.opener = &home.presentButton, .badges = {&home.presentBadge}});
   AddTakeoverPanel(popups, &help.takeoverButton);
 
@@ -120,6 +133,8 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
 
   // The puzzle scene starts a stage.
   manager.startGame = &GameManager::StartGame;
+
+  AddDeveloperPanels(shell, story);
 }
 
 void RegisterHomeScenes() {

@@ -17,6 +17,7 @@
 #include "home/story/story_dialog.h"
 #include "home/story/story_post_effect.h"
 #include "scenes/kit/kit.h"
+#include "scenes/tools/tool_look.h"
 
 namespace scenes {
 namespace {
@@ -336,26 +337,28 @@ StoryDialogs AddStoryDialogs(Node& popups, StoryDialogOptions o) {
 }
 
 DebugStoryDialog& AddDebugStoryDialog(Node& popups, const StoryDialogs& story) {
-  kit::Popup popup = kit::MakePopup(popups, "debugStoryDialog", {.size = {560, 520}});
+  kit::Popup popup = tools::ToolPopup(popups, "debugStoryDialog", "カットシーン確認", {560, 640});
   auto& viewer = popup.root.Add<DebugStoryDialog>();
   viewer.dialog = &popup.dialog;
   viewer.seedDialog = &story.grow;
   viewer.postDialog = &story.capture;
+  kit::Label(popup.window, "flowerLabel",
+             {.text = "花の番号", .at = {0, 170}, .size = {300, 44}, .fontSize = kit::theme::kSmall});
   viewer.idText =
       &kit::Label(popup.window, "idText",
-                  {.text = "1", .at = {0, 150}, .size = {160, 72}, .fontSize = kit::theme::kTitle});
-  kit::Button(popup.window, "prevButton", {.text = "<", .style = kit::ButtonStyle::Round, .at = {-170, 150}})
+                  {.text = "1", .at = {0, 104}, .size = {160, 72}, .fontSize = kit::theme::kTitle});
+  kit::Button(popup.window, "prevButton", {.text = "<", .style = kit::ButtonStyle::Round, .at = {-170, 104}})
       .onClick.Add(viewer, &DebugStoryDialog::TapPrev);
-  kit::Button(popup.window, "nextButton", {.text = ">", .style = kit::ButtonStyle::Round, .at = {170, 150}})
+  kit::Button(popup.window, "nextButton", {.text = ">", .style = kit::ButtonStyle::Round, .at = {170, 104}})
       .onClick.Add(viewer, &DebugStoryDialog::TapNext);
   kit::Button(popup.window, "seedButton",
-              {.text = "Seed", .style = kit::ButtonStyle::Secondary, .at = {0, 30}})
+              {.text = "種まき", .style = kit::ButtonStyle::Secondary, .at = {0, -20}})
       .onClick.Add(viewer, &DebugStoryDialog::TapPlantSeed);
   kit::Button(popup.window, "waterButton",
-              {.text = "Water", .style = kit::ButtonStyle::Secondary, .at = {0, -80}})
+              {.text = "水やり", .style = kit::ButtonStyle::Secondary, .at = {0, -130}})
       .onClick.Add(viewer, &DebugStoryDialog::TapWatering);
   kit::Button(popup.window, "photoButton",
-              {.text = "Photo", .style = kit::ButtonStyle::Secondary, .at = {0, -190}})
+              {.text = "写真投稿", .style = kit::ButtonStyle::Secondary, .at = {0, -240}})
       .onClick.Add(viewer, &DebugStoryDialog::TapPostSNS);
   return viewer;
 }

@@ -29,6 +29,9 @@ using Orbelle::Tool::DebugPuzzlePanel;
 
 constexpr Vec2 kDebugButton{128, 80};
 constexpr Vec2 kStageRow{116, 88};
+// Low on the left edge, above the bars that player screens keep along the bottom.
+constexpr float kDebugColumnTop = -250;
+constexpr float kDebugColumnStep = 90;
 
 Node& StageRow(Node& parent) {
   engine::Button& button = kit::Button(
@@ -107,6 +110,10 @@ DebugAdPanel& AdPanel(Node& popups) {
 
 }  // namespace
 
+Vec2 DebugButtonPlace(int index) {
+  return {kDebugButton.x / 2 + 8, kDebugColumnTop - kDebugColumnStep * static_cast<float>(index)};
+}
+
 bool DebugMode() { return MainManager::StartupSettings().debug; }
 
 engine::Button* AddDebugButton(Node& parent, std::string name, std::string text, Vec2 at, Vec2 anchor) {
@@ -124,10 +131,9 @@ void AddDebugPanels(kit::Shell& shell, std::function<void(int)> startDebug) {
   if (!DebugMode()) return;
   DebugPuzzlePanel& picker = PuzzlePanel(shell.popups, std::move(startDebug));
   DebugAdPanel& ads = AdPanel(shell.popups);
-  // Low on the left edge, above the bars that player screens keep along the bottom.
-  AddDebugButton(shell.safe, "debugPuzzleButton", "ステージ", {kDebugButton.x / 2 + 8, -250}, kit::kLeft)
+  AddDebugButton(shell.safe, "debugPuzzleButton", "ステージ", DebugButtonPlace(0), kit::kLeft)
       ->onClick.Add(picker, &DebugPuzzlePanel::Open);
-  AddDebugButton(shell.safe, "debugAdButton", "広告", {kDebugButton.x / 2 + 8, -340}, kit::kLeft)
+  AddDebugButton(shell.safe, "debugAdButton", "広告", DebugButtonPlace(1), kit::kLeft)
       ->onClick.Add(ads, &DebugAdPanel::Open);
 }
 

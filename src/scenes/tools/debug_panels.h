@@ -22,6 +22,10 @@ namespace scenes::tools {
 // Whether this run shows the developer panels.
 bool DebugMode();
 
+// The place of the index-th developer button in the column along the screen's left edge: 0 and 1 are
+// the stage picker's and the ad panel's; a screen's own buttons follow below them.
+engine::Vec2 DebugButtonPlace(int index);
+
 // A small developer button; none without --debug. A screen binds its own developer action to it.
 engine::Button* AddDebugButton(engine::Node& parent, std::string name, std::string text, engine::Vec2 at,
                                engine::Vec2 anchor);

@@ -432,33 +432,20 @@ bool Manager::CanPlace(Vec2i anchor, SquareCategory kind, bool mark) {
 void Manager::PlacementTile() {
   if (DialogBase::GetOpenedWindowNum() > 0 || !gridArea) return;
   for (Grid* grid : gridList) grid->ResetTile();
-  bool held = engine::input::Pressed(0) || engine::input::Pressed(1);
-  if (!held) painting_ = false;
   engine::input::Hit hit = engine::input::Raycast(engine::input::PointerPosition());
   if (!hit.graphic || !hit.graphic->node().IsChildOf(*gridArea)) return;
   Grid* picked = Pick();
   StageLayer* layer = CurrentLayer();
   if (!picked || !layer) return;
 
-  bool right = engine::input::PressedThisFrame(1), left = engine::input::PressedThisFrame(0);
-  if (right || left) {
-    painting_ = true;
-    lastPainted_ = nullptr;
-  }
-  // A held button acts once on every grid it moves onto.
-  bool moved = painting_ && picked != lastPainted_;
-  right = right || (moved && engine::input::Pressed(1));
-  left = left || (moved && engine::input::Pressed(0));
-
-  if (right) {
-    lastPainted_ = picked;
+  if (engine::input::PressedThisFrame(1)) {
     Remove(*picked);
     return;
   }
+  bool left = engine::input::PressedThisFrame(0);
   const SquareData& cell = layer->At(picked->pos.x, picked->pos.y);
   if (selectSquareCategory == SquareCategory::Empty) {
     if (left) {
-      lastPainted_ = picked;
       Remove(*picked);
     } else if (cell.squareCategory != SquareCategory::Empty) {
       // The preview falls on the piece that a click would take away.
@@ -477,10 +464,7 @@ void Manager::PlacementTile() {
   }
   if (!CanPlace(picked->pos, kind, true) || !picked->canPlacement()) return;
   picked->SetTile(kind, true);
-  if (left) {
-    lastPainted_ = picked;
-    Place(*picked, kind);
-  }
+  if (left) Place(*picked, kind);
 }
 
 void Manager::Place(Grid& grid, SquareCategory kind) {

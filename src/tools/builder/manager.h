@@ -1,7 +1,7 @@
 // The stage editor: one layout of the developer list, built layer by layer with the mouse. A kind
-// button picks what a click places; the pointer previews it half-clear, a click places it (a drag
-// paints), a right click or the eraser removes a whole piece, and the mirror switch does the same
-// about the middle line. Up to five layers, the one below showing through. Saving checks the piece
+// button picks what a click places; the pointer previews it half-clear, a click places it, a right
+// click or the eraser removes a whole piece, and the mirror switch does the same about the middle
+// line. Up to five layers, the one below showing through. Saving checks the piece
 // counts, proves with the game's own deal that the layout can be cleared and replaces the developer
 // stage file in one step.
 #pragma once
@@ -133,9 +133,6 @@ class Manager : public engine::Component {
   void ShowMessage(const std::string& text);
 
   bool saving_ = false;
-  // A press that began on the area paints on while it is held.
-  bool painting_ = false;
-  Grid* lastPainted_ = nullptr;
 };
 
 }  // namespace Orbelle::Tool::Builder
