@@ -63,7 +63,7 @@ class DebugPanelsTest : public ToolTest {
           "video", Trevik::Ad::AdUnit{.android = "test-video"}, false)};
       video.adManager = [] { return MainManager::Ad(); };
       scenes::AddAdScreens(scene.root());
-      scenes::tools::AddDebugPanels(shell, [this](int id) { started.push_back(id); });
+      scenes::tools::AddDebugPanels(shell, shell.safe, [this](int id) { started.push_back(id); });
       developerButton =
           scenes::tools::AddDebugButton(shell.safe, "storyDebugButton", "DEV 物語", {0, 0}, kit::kCentre);
     });

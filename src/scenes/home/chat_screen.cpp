@@ -405,20 +405,23 @@ ChatScreen AddChatScreen(Node& screens, Node& popups, ChatScreenOptions o) {
   manager.disableTapCollider = &blocker;
 
   if (o.debug) {
-    constexpr Vec2 kCorner{1, 0};
+    // Bottom left: the save-data console's button rests on the right.
+    constexpr Vec2 kCorner{0, 0};
     kit::Button(popup.window, "debugMessageButton",
-                {.text = "Msg+",
+                {.text = "次の会話",
                  .style = kit::ButtonStyle::Grey,
-                 .at = {-90, 60},
-                 .size = {150, 72},
-                 .anchor = kCorner})
+                 .at = {100, 60},
+                 .size = {170, 72},
+                 .anchor = kCorner,
+                 .fontSize = kit::theme::kSmall})
         .onClick.Add(manager, &ChatManager::DebugNextMessage);
     kit::Button(popup.window, "debugPostButton",
-                {.text = "Post",
+                {.text = "写真投稿",
                  .style = kit::ButtonStyle::Grey,
-                 .at = {-250, 60},
-                 .size = {150, 72},
-                 .anchor = kCorner})
+                 .at = {280, 60},
+                 .size = {170, 72},
+                 .anchor = kCorner,
+                 .fontSize = kit::theme::kSmall})
         .onClick.Add(manager, &ChatManager::DebugPostPhoto);
   }
 

@@ -62,13 +62,14 @@ void AddShopScreens(Node& screens, Node& popups, HomeSceneManager& tabs, const H
   home.coinPlus.onClick.Add(tabs, &HomeSceneManager::TapCoinAddButton);
 }
 
-// With --debug only: the stage picker and the ad panel, and the cut-scene viewer under a button of
-// its own beside theirs. The SNS tab adds its own developer buttons.
-void AddDeveloperPanels(kit::Shell& shell, const StoryDialogs& story) {
+// With --debug only, on the Home tab: the stage picker and the ad panel, and the cut-scene viewer
+// under a button of its own below theirs. The SNS tab adds its own developer buttons.
+void AddDeveloperPanels(kit::Shell& shell, const HomeTab& home, const StoryDialogs& story) {
   if (!tools::DebugMode()) return;
-  tools::AddDebugPanels(shell, &GameManager::StartDebug);
+  tools::AddDebugPanels(shell, home.page, &GameManager::StartDebug);
   DebugStoryDialog& viewer = AddDebugStoryDialog(shell.popups, story);
-  tools::AddDebugButton(shell.safe, "debugStoryButton", "物語", tools::DebugButtonPlace(2), kit::kLeft)
+  tools::AddDebugButton(home.page, "debugStoryButton", "物語", tools::DebugButtonPlace(2),
+                        tools::kDebugButtonAnchor)
       ->onClick.Add([&viewer] { viewer.dialog->Open(); });
 }
 
@@ -134,7 +135,7 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
   // The puzzle scene starts a stage.
   manager.startGame = &GameManager::StartGame;
 
-  AddDeveloperPanels(shell, story);
+  AddDeveloperPanels(shell, home, story);
 }
 
 void RegisterHomeScenes() {

@@ -25,6 +25,8 @@ inline constexpr float kTabBarHeight = 160;
 
 struct HomeTab {
   HomeManager& manager;
+  // What the tab shows, under its counters and buttons.
+  engine::Node& page;
   engine::Node& lifeCounter;
   engine::Node& coinCounter;
   engine::Button& lifePlus;

@@ -178,8 +178,8 @@ HomeTab AddHomeTab(Node& screens) {
                                       .fontSize = 54});
   home.stageNumText = kit::ButtonLabel(play);
 
-  return {home,  life.node, coin.node, lifePlus, coinPlus,         play,
-          story, deposit,   freeCoin,  present,  presentBadge.node};
+  return {home, tab,   life.node, coin.node, lifePlus, coinPlus,
+          play, story, deposit,   freeCoin,  present,  presentBadge.node};
 }
 
 }  // namespace scenes

@@ -29,8 +29,9 @@ using Orbelle::Tool::DebugPuzzlePanel;
 
 constexpr Vec2 kDebugButton{128, 80};
 constexpr Vec2 kStageRow{116, 88};
-// Low on the left edge, above the bars that player screens keep along the bottom.
-constexpr float kDebugColumnTop = -250;
+// A little above the middle of the right edge, clear of the counters at the top and of the bars
+// that player screens keep along the bottom.
+constexpr float kDebugColumnTop = 140;
 constexpr float kDebugColumnStep = 90;
 
 Node& StageRow(Node& parent) {
@@ -111,7 +112,7 @@ DebugAdPanel& AdPanel(Node& popups) {
 }  // namespace
 
 Vec2 DebugButtonPlace(int index) {
-  return {kDebugButton.x / 2 + 8, kDebugColumnTop - kDebugColumnStep * static_cast<float>(index)};
+  return {-kDebugButton.x / 2 - 8, kDebugColumnTop - kDebugColumnStep * static_cast<float>(index)};
 }
 
 bool DebugMode() { return MainManager::StartupSettings().debug; }
@@ -127,13 +128,13 @@ engine::Button* AddDebugButton(Node& parent, std::string name, std::string text,
                        .fontSize = theme::kSmall});
 }
 
-void AddDebugPanels(kit::Shell& shell, std::function<void(int)> startDebug) {
+void AddDebugPanels(kit::Shell& shell, Node& buttons, std::function<void(int)> startDebug) {
   if (!DebugMode()) return;
   DebugPuzzlePanel& picker = PuzzlePanel(shell.popups, std::move(startDebug));
   DebugAdPanel& ads = AdPanel(shell.popups);
-  AddDebugButton(shell.safe, "debugPuzzleButton", "ステージ", DebugButtonPlace(0), kit::kLeft)
+  AddDebugButton(buttons, "debugPuzzleButton", "ステージ", DebugButtonPlace(0), kDebugButtonAnchor)
       ->onClick.Add(picker, &DebugPuzzlePanel::Open);
-  AddDebugButton(shell.safe, "debugAdButton", "広告", DebugButtonPlace(1), kit::kLeft)
+  AddDebugButton(buttons, "debugAdButton", "広告", DebugButtonPlace(1), kDebugButtonAnchor)
       ->onClick.Add(ads, &DebugAdPanel::Open);
 }
 

@@ -22,17 +22,19 @@ namespace scenes::tools {
 // Whether this run shows the developer panels.
 bool DebugMode();
 
-// The place of the index-th developer button in the column along the screen's left edge: 0 and 1 are
-// the stage picker's and the ad panel's; a screen's own buttons follow below them.
+// The place of the index-th developer button in the column along the right edge of a full-screen
+// parent: 0 and 1 are the stage picker's and the ad panel's; a screen's own buttons follow below them.
 engine::Vec2 DebugButtonPlace(int index);
+inline constexpr engine::Vec2 kDebugButtonAnchor{1, 0.5f};
 
 // A small developer button; none without --debug. A screen binds its own developer action to it.
 engine::Button* AddDebugButton(engine::Node& parent, std::string name, std::string text, engine::Vec2 at,
                                engine::Vec2 anchor);
 
-// The stage picker and the ad panel with their two developer buttons, along the screen's left edge.
-// startDebug starts a stage as a developer play: the puzzle scene's developer entry.
-void AddDebugPanels(kit::Shell& shell, std::function<void(int)> startDebug);
+// The stage picker and the ad panel in the shell's popups, with their two developer buttons in
+// buttons (a full-screen page). startDebug starts a stage as a developer play: the puzzle scene's
+// developer entry.
+void AddDebugPanels(kit::Shell& shell, engine::Node& buttons, std::function<void(int)> startDebug);
 
 // The floating button and the save-data console, which outlive the scene they are built in.
 void AddSaveDataConsole(engine::Scene& scene);
