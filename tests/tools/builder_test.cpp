@@ -178,6 +178,13 @@ TEST_F(BuilderTest, LayersGoUpOnlyFromOneWithAPieceAndNeverPastFive) {
   EXPECT_TRUE(Shows(GridAt(6, 6)));
 }
 
+// n pieces on row y, a tile's width apart.
+std::vector<Piece> Apart(int n, int y, char kind) {
+  std::vector<Piece> pieces;
+  for (int i = 0; i < n; ++i) pieces.push_back({kind, 4 * i, y});
+  return pieces;
+}
+
 TEST_F(BuilderTest, WhatKeepsALayoutFromBeingSavedIsSaidOneLineEach) {
   struct Case {
     std::vector<Piece> pieces;
@@ -191,16 +198,28 @@ TEST_F(BuilderTest, WhatKeepsALayoutFromBeingSavedIsSaidOneLineEach) {
       {Row(4, 0, 0) + std::vector<Piece>{{'D', 0, 4}, {'D', 0, 10}, {'E', 0, 16}},
        "スーツケースが2つ以上ある\n"},
       {Row(4, 0, 0) + std::vector<Piece>{{'E', 0, 4}}, "荷物があるのにスーツケースがない\n"},
-      {Row(4, 0, 0) + Row(4, 0, 4, 0, 'F') + Row(4, 0, 8, 0, 'G'), ""},
+      // Wrapped and locked tiles pair with plain ones; standing apart, nothing holds them.
+      {Row(4, 0, 0) + Apart(4, 4, 'F') + Apart(4, 8, 'G'), ""},
   };
   // 148 face tiles: more than the deal's 36 faces can serve.
   std::vector<Piece> many = Row(4, 0, 0, 2);
   for (int y = 0; y < 18; y += 2) many = many + Row(9, 0, y, 0) + Row(7, 0, y, 1);
   cases.push_back({many, "ペアリング牌が144個を超えている\n"});
+  // Each layout listed, opened in the editor and saved with the button: the window says what is
+  // wrong, and the file keeps the layout as it was.
   for (const Case& c : cases) {
-    auto stage = Orbelle::Game::StageData::Create(1, Layout(c.pieces, 4));
-    ASSERT_TRUE(stage);
-    EXPECT_EQ(Manager::CheckText(stage->squareDatas), c.text);
+    const std::string layout = Layout(c.pieces, 4);
+    Manager& editor = OpenEditor({layout}, 1);
+    Save();
+    if (c.text.empty()) {
+      EXPECT_TRUE(editor.completeWindow->IsOpened()) << editor.checkText->GetText();
+    } else {
+      ASSERT_TRUE(editor.checkWindow->IsOpened()) << c.text;
+      EXPECT_EQ(editor.checkText->GetText(), c.text);
+      EXPECT_FALSE(editor.completeWindow->IsOpened());
+      EXPECT_EQ(ReadStages(), layout + "\n");
+    }
+    engine::scenes::Shutdown();
   }
 }
 
