@@ -120,6 +120,19 @@ struct Popup {
 // wired (closed at start). The close button closes the dialog.
 Popup MakePopup(Node& parent, std::string name, PopupOptions options = {});
 
+// A tab's page: it fills the screens' area, fades in and out and dims nothing. An opaque page lays
+// the cream back under its window and takes the taps that would reach the pages below.
+struct PageOptions {
+  bool open = false;
+  bool opaque = false;
+};
+struct Page {
+  Node& root;    // the dialog's own node, with its canvas
+  Node& window;  // build the page into it
+  Dialog& dialog;
+};
+Page MakePage(Node& screens, std::string name, PageOptions options = {});
+
 struct NoticeOptions {
   std::string title;
   std::string body;  // a localisation key
@@ -180,7 +193,7 @@ struct InputOptions {
   int limit = 0;  // characters; 0 for none
   float fontSize = theme::kBody;
 };
-engine::InputField& Input(Node& parent, std::string name, InputOptions options = {});
+engine::InputField& Input(Node& parent, std::string name, const InputOptions& options = {});
 
 struct DropdownOptions {
   std::vector<std::string> options;  // texts as shown
@@ -188,7 +201,7 @@ struct DropdownOptions {
   Vec2 size{480, 76};
   Vec2 anchor = kCentre;
 };
-engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions options = {});
+engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions& options = {});
 
 // A scrolling list: a masked viewport, its content laid out top to bottom, and a row template
 // (hidden) that the screen's controller clones. The row builder makes one row under its parent.
@@ -206,7 +219,7 @@ struct List {
   Node* rowTemplate = nullptr;
 };
 List MakeList(Node& parent, std::string name, ListOptions options = {},
-              std::function<Node&(Node& parent)> row = nullptr);
+              const std::function<Node&(Node& parent)>& row = nullptr);
 
 // The pink ribbon with an arched title (clear and result screens).
 engine::Text& Ribbon(Node& parent, std::string name, std::string key, Vec2 at, float width = 620);

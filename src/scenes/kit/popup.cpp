@@ -101,4 +101,24 @@ Question MakeQuestion(Node& parent, std::string name, QuestionOptions o) {
   return {popup, body, yes, no};
 }
 
+Page MakePage(Node& screens, std::string name, PageOptions o) {
+  constexpr float kFade = 0.2f;
+  Node& root = Fill(screens, std::move(name));
+  auto& canvas = root.Add<engine::Canvas>();
+  canvas.SetEnabled(o.open);
+  auto& group = root.Add<engine::CanvasGroup>();
+  if (o.opaque) Image(root, "back", {.color = theme::kCream, .raycast = true}).node().rect().Stretch();
+  Node& window = Fill(root, "window");
+  auto& dialog = root.Add<Dialog>();
+  dialog.canvas = &canvas;
+  dialog.window = &window;
+  dialog.canvasGroup = &group;
+  dialog.openAnimType = Dialog::AnimType::Alpha;
+  dialog.closeAnimType = Dialog::AnimType::Alpha;
+  dialog.openAnimTime = kFade;
+  dialog.closeAnimTime = kFade;
+  dialog.maxAlpha = 0;
+  return {root, window, dialog};
+}
+
 }  // namespace kit
