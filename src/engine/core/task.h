@@ -210,6 +210,7 @@ class Completion {
   Task<T> Wait() const {
     auto state = state_;
     co_await Until([state] { return state->value.has_value(); });
+    if (!state->value) throw std::logic_error("a completion was awaited past its value");
     co_return std::move(*state->value);
   }
 

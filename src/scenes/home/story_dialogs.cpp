@@ -69,7 +69,7 @@ StoryAnimationPage& AddFlowerPage(Node& parent, std::string name, StoryType type
 }
 
 // A burst of sprites from a point, played whenever its node is shown.
-engine::ParticleSystem& Burst(Node& parent, std::string name, Vec2 at, std::string sprite,
+engine::ParticleSystem& Burst(Node& parent, std::string name, Vec2 at, const std::string& sprite,
                               engine::ParticleSettings settings) {
   Node& node = kit::Group(parent, std::move(name), at, {10, 10});
   auto& particles = node.Add<engine::ParticleSystem>();

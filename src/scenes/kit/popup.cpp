@@ -10,7 +10,7 @@ namespace {
 constexpr void (DialogBase::*kClose)() = &DialogBase::Close;
 }  // namespace
 
-Popup MakePopup(Node& parent, std::string name, PopupOptions o) {
+Popup MakePopup(Node& parent, std::string name, const PopupOptions& o) {
   Node& root = Fill(parent, std::move(name));
   auto& canvas = root.Add<engine::Canvas>();
   canvas.SetOverrideSorting(true);
@@ -61,7 +61,7 @@ Popup MakePopup(Node& parent, std::string name, PopupOptions o) {
   return popup;
 }
 
-Notice MakeNotice(Node& parent, std::string name, NoticeOptions o) {
+Notice MakeNotice(Node& parent, std::string name, const NoticeOptions& o) {
   Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
   float top = o.title.empty() ? 40.0f : 110.0f;
   engine::Text& body = Label(popup.window, "body",
@@ -77,7 +77,7 @@ Notice MakeNotice(Node& parent, std::string name, NoticeOptions o) {
   return {popup, body, ok};
 }
 
-Question MakeQuestion(Node& parent, std::string name, QuestionOptions o) {
+Question MakeQuestion(Node& parent, std::string name, const QuestionOptions& o) {
   Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
   float top = o.title.empty() ? 40.0f : 110.0f;
   engine::Text& body = Label(popup.window, "body",
