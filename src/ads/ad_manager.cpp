@@ -71,6 +71,7 @@ engine::Task<> AdManager::LoadAd() {
     if (auto stored = Cache()) adInfoMpoes_ = std::move(*stored);
     std::rethrow_exception(failure);
   }
+  if (!reply) co_return;  // a nil answer has thrown above; this keeps the reading local
   if (reply->ver > DataVer()) {
     adInfoMpoes_ = std::move(*reply);
     // The version and its table go into one commit, so a run that stops between the two can't keep

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
-    std::cout << driver.Command(line) << std::endl;
+    // Flushed at once: whoever drives the game waits for this answer before its next command.
+    std::cout << driver.Command(line) << '\n' << std::flush;
   }
   return 0;
 }

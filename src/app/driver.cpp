@@ -67,7 +67,7 @@ const char* Driver::Help() {
          "  clock SECONDS | pause | resume | look | shot FILE | stats\n";
 }
 
-Driver::Driver(Options options) {
+Driver::Driver(const Options& options) {
   engine::clock::SetManual(std::chrono::system_clock::time_point(std::chrono::seconds(kStartUnixSeconds)));
   logListener_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view message) {
     if (level == engine::LogLevel::Error) errors_.emplace_back(message);

@@ -18,7 +18,7 @@ namespace app {
 
 class Driver {
  public:
-  explicit Driver(Options options);
+  explicit Driver(const Options& options);
   ~Driver();
 
   bool Started() const { return started_; }

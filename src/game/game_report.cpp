@@ -6,6 +6,7 @@
 #include "ads/ad_interstitial.h"
 #include "data/shared/shared_enums.h"
 #include "data/user/user_data.h"
+#include "engine/core/log.h"
 #include "frame/loading_effect.h"
 #include "game/game_manager.h"
 #include "platform/device.h"
@@ -21,7 +22,8 @@ namespace {
 engine::Task<> Quietly(engine::Task<> report) {
   try {
     co_await report;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    engine::log::Info("GameManager : a report was dropped: {}", e.what());
   }
 }
 
@@ -46,8 +48,9 @@ void GameManager::SendHistory(int result) {
       engine::Detach(Quietly(Orbelle::Controllers::UserController(address).InsertHistory(
           generateId, coinHistory, "", appVersion)));
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // No server address: there is nobody to tell.
+    engine::log::Info("GameManager.SendHistory : {}", e.what());
   }
 }
 
@@ -55,7 +58,7 @@ void GameManager::ShowInterstitial(std::function<void()> finishAction, Interstit
   if (stageId >= Orbelle::ServerConfig::FirstAdShowStageId() && !UserData::IsPurchased()) {
     LoadingEffect::LoadingShow();
     AdInterstitial::Show(
-        [finishAction] {
+        [finishAction = std::move(finishAction)] {
           if (finishAction) finishAction();
           LoadingEffect::LoadingClose();
         },

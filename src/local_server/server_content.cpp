@@ -34,6 +34,15 @@ const json& List(const json& root, const char* key) {
   return *it;
 }
 
+// Each entry of the list under key, read by read, as the records hold a list.
+template <class Read>
+auto Rows(const json& root, const char* key, Read read) {
+  Trevik::Network::MpoList<decltype(read(root))> rows;
+  rows.emplace();
+  for (const json& entry : List(root, key)) rows->push_back(read(entry));
+  return rows;
+}
+
 }  // namespace
 
 ServerContent ServerContent::Parse(const std::string& text) {
@@ -41,8 +50,7 @@ ServerContent ServerContent::Parse(const std::string& text) {
   if (!root.is_object()) throw std::runtime_error("the file is no JSON object");
   ServerContent content;
 
-  content.general.generalList.emplace();
-  for (const json& row : List(root, "general")) {
+  content.general.generalList = Rows(root, "general", [](const json& row) {
     shared::General::GeneralDto dto;
     dto.id = Int(row, "id");
     dto.active = row.value("active", true);
@@ -51,32 +59,29 @@ ServerContent ServerContent::Parse(const std::string& text) {
     dto.string1 = Text(row, "string1");
     dto.string2 = Text(row, "string2");
     dto.string3 = Text(row, "string3");
-    content.general.generalList->push_back(dto);
-  }
+    return dto;
+  });
 
   const json& ads = root.at("ad_table");
   content.adTable.ver = Int(ads, "ver");
-  content.adTable.AdInfoes.emplace();
-  for (const json& entry : List(ads, "entries")) {
+  content.adTable.AdInfoes = Rows(ads, "entries", [](const json& entry) {
     Trevik::Ad::Mpo::AdInfoMpo info;
     info.spot = Int(entry, "spot");
     info.type = Int(entry, "type");
     info.percent = Int(entry, "percent");
-    content.adTable.AdInfoes->push_back(info);
-  }
+    return info;
+  });
 
-  content.catalogue.ProductInfoes.emplace();
-  for (const json& entry : List(root, "products")) {
+  content.catalogue.ProductInfoes = Rows(root, "products", [](const json& entry) {
     shared::Purchase::ProductMpo product;
     product.id = Int(entry, "id");
     product.product_id = Text(entry, "product_id");
     product.product_type = Int(entry, "product_type");
     product.volume = Int(entry, "volume");
     product.price = Int(entry, "price");
-    content.catalogue.ProductInfoes->push_back(product);
-  }
-  content.catalogue.Shops.emplace();
-  for (const json& entry : List(root, "shops")) {
+    return product;
+  });
+  content.catalogue.Shops = Rows(root, "shops", [](const json& entry) {
     shared::Purchase::ShopMpo shop;
     shop.id = Int(entry, "id");
     shop.category = Int(entry, "category");
@@ -87,8 +92,8 @@ ServerContent ServerContent::Parse(const std::string& text) {
     shop.name_en = Text(entry, "name_en");
     shop.sprite_name = Text(entry, "sprite_name");
     shop.buy_limit = Int(entry, "buy_limit");
-    content.catalogue.Shops->push_back(shop);
-  }
+    return shop;
+  });
 
   const json& welcome = root.at("welcome_present");
   content.welcome = {Text(welcome, "item_data"), Text(welcome, "description_jp"),

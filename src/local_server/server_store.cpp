@@ -104,6 +104,12 @@ class ServerStore::Statement {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
   }
+  // A column the schema never leaves empty; a store that holds an empty one anyway is broken.
+  std::string RequiredText(int column) const {
+    std::optional<std::string> text = Text(column);
+    if (!text) throw std::runtime_error("the server store holds an empty column where a text belongs");
+    return *text;
+  }
 
  private:
   void Check(int rc) {
@@ -167,8 +173,8 @@ std::optional<PlayerRow> ServerStore::FindPlayer(std::string_view generateId) {
   query.Bind(generateId);
   if (!query.Step()) return std::nullopt;
   return PlayerRow{query.Int(0),
-                   *query.Text(1),
-                   *query.Text(2),
+                   query.RequiredText(1),
+                   query.RequiredText(2),
                    query.Text(3),
                    query.Int(4) != 0,
                    static_cast<int>(query.Int(5)),
@@ -182,7 +188,7 @@ std::optional<PlayerRow> ServerStore::FindPlayerByTakeoverId(std::string_view ta
   Statement query(db_, "SELECT generate_id FROM players WHERE takeover_id = ?");
   query.Bind(takeoverId);
   if (!query.Step()) return std::nullopt;
-  return FindPlayer(*query.Text(0));
+  return FindPlayer(query.RequiredText(0));
 }
 
 bool ServerStore::PublicIdTaken(std::string_view publicId) {
@@ -273,7 +279,8 @@ std::vector<PresentRow> ServerStore::Presents(std::int64_t player) {
   query.Bind(player);
   std::vector<PresentRow> presents;
   while (query.Step())
-    presents.push_back({static_cast<int>(query.Int(0)), *query.Text(1), *query.Text(2), query.Int(3)});
+    presents.push_back(
+        {static_cast<int>(query.Int(0)), query.RequiredText(1), query.RequiredText(2), query.Int(3)});
   return presents;
 }
 
@@ -313,7 +320,7 @@ std::vector<StageResultRow> ServerStore::StageResults(std::int64_t player) {
   while (query.Step()) {
     auto number = [&](int column) { return static_cast<int>(query.Int(column)); };
     rows.push_back({number(0), number(1), number(2), number(3), number(4), number(5), number(6), number(7),
-                    *query.Text(8)});
+                    query.RequiredText(8)});
   }
   return rows;
 }

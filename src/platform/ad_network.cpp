@@ -116,7 +116,7 @@ class Network {
 
 // Runs one handler of the ad on the network's thread, unless the ad has been destroyed.
 template <class Handler, class... Args>
-void Raise(const StatePtr& state, Handler Events::* member, Args... args) {
+void Raise(const StatePtr& state, Handler Events::* member, const Args&... args) {
   Handler handler;
   {
     std::lock_guard lock(state->eventsMutex);
@@ -127,7 +127,8 @@ void Raise(const StatePtr& state, Handler Events::* member, Args... args) {
 }
 
 template <class Handler, class... Args>
-void RaiseSoon(Network& net, double seconds, const StatePtr& state, Handler Events::* member, Args... args) {
+void RaiseSoon(Network& net, double seconds, const StatePtr& state, Handler Events::* member,
+               const Args&... args) {
   net.ScheduleLocked(seconds, [state, member, args...] { Raise(state, member, args...); });
 }
 

@@ -85,7 +85,7 @@ Listing ListingFor(const Product& product) {
   return listing;
 }
 
-void FetchListings(std::vector<Product> products, std::function<void(std::vector<Listing>)> done) {
+void FetchListings(const std::vector<Product>& products, std::function<void(std::vector<Listing>)> done) {
   std::vector<Listing> listings;
   if (!Get().behaviour.listNothing)
     for (const Product& product : products)

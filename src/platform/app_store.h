@@ -32,7 +32,7 @@ struct Listing {
 
 // Listings of the products that the store sells, handed to done on the main thread at the next
 // frame; nothing when a test asks the store to list nothing.
-void FetchListings(std::vector<Product> products, std::function<void(std::vector<Listing>)> done);
+void FetchListings(const std::vector<Product>& products, std::function<void(std::vector<Listing>)> done);
 
 struct Delivery {
   std::string productId;

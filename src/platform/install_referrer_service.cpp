@@ -13,8 +13,9 @@ std::optional<std::string>& Answer() {
 }  // namespace
 
 void GetReferrer(std::function<void(const std::string&)> receive) {
-  if (!Answer() || !receive) return;
-  engine::PostToMain([receive = std::move(receive), text = *Answer()] { receive(text); });
+  const std::optional<std::string>& answer = Answer();
+  if (!answer || !receive) return;
+  engine::PostToMain([receive = std::move(receive), text = *answer] { receive(text); });
 }
 
 void SetAnswer(std::optional<std::string> answer) { Answer() = std::move(answer); }

@@ -6,10 +6,9 @@ namespace platform {
 
 Uuid Uuid::NewV4() {
   Uuid id;
-  for (int i = 0; i < 16; i += 8) {
+  for (std::size_t i = 0; i < 16; i += 8) {
     std::uint64_t bits = engine::random::Bits();
-    for (int j = 0; j < 8; ++j)
-      id.bytes[static_cast<std::size_t>(i + j)] = static_cast<std::uint8_t>(bits >> (8 * j));
+    for (std::size_t j = 0; j < 8; ++j) id.bytes[i + j] = static_cast<std::uint8_t>(bits >> (8 * j));
   }
   id.bytes[6] = static_cast<std::uint8_t>((id.bytes[6] & 0x0f) | 0x40);
   id.bytes[8] = static_cast<std::uint8_t>((id.bytes[8] & 0x3f) | 0x80);

@@ -6,7 +6,7 @@
 namespace Orbelle::Game {
 namespace {
 
-constexpr int kParts = 3;  // sides, vertical, covers
+constexpr std::size_t kParts = 3;  // sides, vertical, covers
 
 struct Box {
   int x, y, w, h;

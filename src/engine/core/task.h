@@ -115,7 +115,10 @@ class [[nodiscard]] Task {
   T await_resume() {
     if (!handle_) throw std::logic_error("awaited an empty task");
     if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
-    if constexpr (!std::is_void_v<T>) return std::move(*handle_.promise().value);
+    if constexpr (!std::is_void_v<T>) {
+      if (!handle_.promise().value) throw std::logic_error("a task ended without its value");
+      return std::move(*handle_.promise().value);
+    }
   }
 
   // For the scheduler: gives up the frame.
@@ -207,6 +210,7 @@ class Completion {
   Task<T> Wait() const {
     auto state = state_;
     co_await Until([state] { return state->value.has_value(); });
+    if (!state->value) throw std::logic_error("a completion was awaited past its value");
     co_return std::move(*state->value);
   }
 

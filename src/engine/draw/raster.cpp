@@ -59,12 +59,12 @@ void Blend(Target& target, int x, int y, Sample c) {
   auto mix = [&](float src, std::uint8_t dst) {
     float d = dst / 255.0f;
     float v = outA > 0 ? (src * a + d * da * (1 - a)) / outA : 0;
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
   };
   p[0] = mix(c.r, p[0]);
   p[1] = mix(c.g, p[1]);
   p[2] = mix(c.b, p[2]);
-  p[3] = static_cast<std::uint8_t>(std::clamp(outA, 0.0f, 1.0f) * 255.0f + 0.5f);
+  p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(outA, 0.0f, 1.0f) * 255.0f));
 }
 
 void Triangle(Target& target, const TextureData* texture, const DrawVertex& a, const DrawVertex& b,

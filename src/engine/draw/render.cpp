@@ -200,6 +200,7 @@ const DrawList& Build() {
   if (Scene* scene = scenes::Active()) findCameras(findCameras, scene->root());
   // Stable by discovery order for equal depths (std::stable_sort warns with this standard library).
   std::vector<std::pair<Camera*, std::size_t>> ordered;
+  ordered.reserve(cameras.size());
   for (std::size_t i = 0; i < cameras.size(); ++i) ordered.emplace_back(cameras[i], i);
   std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
     return a.first->Depth() != b.first->Depth() ? a.first->Depth() < b.first->Depth() : a.second < b.second;

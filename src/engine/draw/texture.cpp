@@ -15,7 +15,7 @@ std::vector<std::unique_ptr<TextureData>>& All() {
     std::vector<std::unique_ptr<TextureData>> list;
     auto white = std::make_unique<TextureData>();
     white->width = white->height = 4;
-    white->pixels.assign(4 * 4 * 4, 255);
+    white->pixels.assign(std::size_t{4} * 4 * 4, 255);
     white->version = 1;
     list.push_back(std::move(white));
     return list;
@@ -79,7 +79,7 @@ TextureData* Resolve(TextureData* data) {
     if (!Decode(path, *data)) {
       // A picture that can't be read draws as white rather than failing every frame.
       data->width = data->height = 4;
-      data->pixels.assign(4 * 4 * 4, 255);
+      data->pixels.assign(std::size_t{4} * 4 * 4, 255);
       ++data->version;
     }
   }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -240,7 +241,7 @@ void Window::Present(const DrawList& list) {
   vertices.resize(list.vertices.size());
   for (std::size_t i = 0; i < list.vertices.size(); ++i) {
     const DrawVertex& v = list.vertices[i];
-    auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
     vertices[i] = {{v.position.x, v.position.y},
                    {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
                    {v.uv.x, v.uv.y}};
@@ -252,7 +253,8 @@ void Window::Present(const DrawList& list) {
     const DrawBatch& b = list.batches[bi];
     if (b.clip.width >= 0) {
       SDL_Rect clip{static_cast<int>(b.clip.x), static_cast<int>(b.clip.y),
-                    static_cast<int>(b.clip.width + 0.5f), static_cast<int>(b.clip.height + 0.5f)};
+                    static_cast<int>(std::lround(b.clip.width)),
+                    static_cast<int>(std::lround(b.clip.height))};
       SDL_RenderSetClipRect(r, &clip);
     } else {
       SDL_RenderSetClipRect(r, nullptr);

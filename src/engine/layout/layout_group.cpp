@@ -29,9 +29,11 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
+  // The alignments run along three rows of three: upper, middle, lower.
   int index = static_cast<int>(childAlignment_);
-  return axis == layout::kHorizontal ? static_cast<float>(index % 3) * 0.5f
-                                     : static_cast<float>(index / 3) * 0.5f;
+  int column = index % 3;
+  int row = index / 3;
+  return static_cast<float>(axis == layout::kHorizontal ? column : row) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {

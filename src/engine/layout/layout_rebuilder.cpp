@@ -124,6 +124,7 @@ void LayoutRebuilder::RebuildPending() {
     // Outer layouts first: they set the sizes that inner ones start from.
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Ref<Node>> alive;
+    alive.reserve(ordered.size());
     for (auto& entry : ordered) alive.emplace_back(entry.second);
     for (auto& ref : alive)
       if (Node* node = ref.get()) Rebuild(*node);

@@ -132,7 +132,7 @@ ClipTrack& ClipTrack::Stepped() {
   return *this;
 }
 
-ClipTrack& ClipTrack::Curve(AnimationCurve curve) {
+ClipTrack& ClipTrack::Curve(const AnimationCurve& curve) {
   for (int c = 0; c < Channels(); ++c) curves_[c] = curve;
   return *this;
 }

@@ -53,7 +53,7 @@ class ClipTrack {
   ClipTrack& Stepped();
   // Puts a ready-made curve (an easing, hand-set tangents) on every channel, or on one.
   // A channel without keys leaves its part of the value as it is.
-  ClipTrack& Curve(AnimationCurve curve);
+  ClipTrack& Curve(const AnimationCurve& curve);
   ClipTrack& Curve(int channel, AnimationCurve curve);
 
   const std::string& Path() const { return path_; }

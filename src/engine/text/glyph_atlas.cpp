@@ -100,8 +100,10 @@ const AtlasGlyph* GlyphAtlas::Insert(std::uint64_t key, int width, int height, c
   if (w > pageSize_ || h > pageSize_) return nullptr;
   std::optional<PixelRect> slot;
   int page = 0;
-  for (; page < static_cast<int>(pages_.size()); ++page)
-    if ((slot = pages_[page]->Allocate(w, h))) break;
+  for (; page < static_cast<int>(pages_.size()); ++page) {
+    slot = pages_[page]->Allocate(w, h);
+    if (slot) break;
+  }
   if (!slot) {
     if (static_cast<int>(pages_.size()) == maxPages_) {
       Clear();
@@ -111,6 +113,7 @@ const AtlasGlyph* GlyphAtlas::Insert(std::uint64_t key, int width, int height, c
       page = static_cast<int>(pages_.size()) - 1;
     }
     slot = pages_[page]->Allocate(w, h);
+    if (!slot) return nullptr;  // an empty page holds any glyph that passed the size test
   }
   PixelRect pixels{slot->x + kPadding, slot->y + kPadding, width, height};
   pages_[page]->Write(pixels, coverage, pitch);

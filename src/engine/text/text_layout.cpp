@@ -230,8 +230,11 @@ std::shared_ptr<const TextLayout> Make(const ShapedText& shaped, TextStyle style
   }
 
   float scale = pixelsPerUnit > 0 && pixelsPerUnit < kLargestSize ? pixelsPerUnit : 1;
-  if (!Rasterise(shaped, style, size, scale, *layout) && !Rasterise(shaped, style, size, scale, *layout))
-    log::Once(LogLevel::Warning, "text.atlas", "text: a text has more glyphs than the atlas holds");
+  // A failure cleared the atlas, so the second try starts on an empty one; only a text with more
+  // glyphs than the whole atlas fails it too.
+  bool drawn = Rasterise(shaped, style, size, scale, *layout);
+  if (!drawn) drawn = Rasterise(shaped, style, size, scale, *layout);
+  if (!drawn) log::Once(LogLevel::Warning, "text.atlas", "text: a text has more glyphs than the atlas holds");
   return layout;
 }
 

@@ -214,7 +214,7 @@ void HomeManager::TapPlayButton() {
 
 void HomeManager::PlayStory(Action storyEndAction) {
   ShowIf(storyEffect, false);
-  auto end = [storyEndAction] {
+  auto end = [storyEndAction = std::move(storyEndAction)] {
     if (storyEndAction) storyEndAction();
   };
   const MstStory* next = NextStory();

@@ -135,14 +135,13 @@ void TutorialHomeManager::InitTutorial() {
     ShowMessage("tr3_1");
     ArmTimer();
     GuideStoryButton();
-  } else if (At(3, 2)) {
+  } else if (At(3, 2) || At(5, 2) || At(6, 5)) {
+    // Each of these steps ends a lesson on the Home tab: back to the stages.
     GuideStageButton();
   } else if (At(5, 1)) {
     ShowMessage("tr5_1");
     ArmTimer();
     GuideStoryButton();
-  } else if (At(5, 2)) {
-    GuideStageButton();
   } else if (At(6, 1)) {
     ArmTimer();
     if (UserData::StoryProgress() == kPhotoPostStory) {
@@ -169,8 +168,6 @@ void TutorialHomeManager::InitTutorial() {
     ArmTimer();
     PutBack(profileObject);
     GuideHomeButton();
-  } else if (At(6, 5)) {
-    GuideStageButton();
   } else if (At(7, 1)) {
     ShowMessage("tr7_1");
     ArmTimer();

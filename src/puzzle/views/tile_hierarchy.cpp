@@ -8,19 +8,28 @@
 #include "puzzle/stage_data.h"
 
 namespace Orbelle::Game {
+namespace {
+
+// The slot of a cell in a row-major grid; the cell is on the grid.
+std::size_t Cell(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
+}  // namespace
 
 TileSorts::TileSorts(int width, int height) : width_(width), height_(height) {
-  order_.assign(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)), 0);
+  order_.assign(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)),
+                0);
   int number = 0;
   for (int d = 0; d <= width + height - 2; ++d)
     for (int x = std::min(d, width - 1), y = d - x; x >= 0 && y < height; --x, ++y)
-      order_[static_cast<std::size_t>(y * width + x)] = number++;
+      order_[Cell(x, y, width)] = number++;
 }
 
 int TileSorts::At(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  return order_[static_cast<std::size_t>(y * width_ + x)];
+  return order_[Cell(x, y, width_)];
 }
 
 engine::Vec2 TileHierarchy::PiecePosition(int x, int y, int width, int height) {

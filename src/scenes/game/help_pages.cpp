@@ -50,7 +50,7 @@ Node& Picture(Node& window, const std::string& name, const std::vector<Piece>& p
 }
 
 TutorialDialog::HelpObject Help(Node& window, int stageId,
-                                std::vector<std::pair<const char*, std::vector<Piece>>> pages) {
+                                const std::vector<std::pair<const char*, std::vector<Piece>>>& pages) {
   TutorialDialog::HelpObject help{.id = stageId};
   int page = 0;
   for (auto& [key, pieces] : pages)

@@ -214,7 +214,7 @@ Node::Builder BubbleRow(bool theirs) {
     inside.SetChildForceExpandHeight(false);
     engine::Text& text = kit::Label(back.node(), "text",
                                     {.size = {MessageNode::MaxTextWidth, 40},
-                                     .color = theirs ? theme::kBrown : theme::kBrown,
+                                     .color = theme::kBrown,
                                      .align = engine::Text::HAlign::Left,
                                      .valign = engine::Text::VAlign::Top,
                                      .wrap = true});
@@ -350,7 +350,7 @@ engine::Button& SubTab(Node& window, std::string name, std::string key, float x)
 
 }  // namespace
 
-ChatScreen AddChatScreen(Node& screens, Node& popups, ChatScreenOptions o) {
+ChatScreen AddChatScreen(Node& screens, Node& popups, const ChatScreenOptions& o) {
   kit::Popup popup = kit::MakePopup(screens, "SNSDialog",
                                     {.size = {kWidth, 1280 - o.bottom},
                                      .close = false,

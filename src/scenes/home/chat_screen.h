@@ -35,6 +35,6 @@ struct ChatScreen {
 };
 
 // screens is the layer of the tab screens; popups the layer above it.
-ChatScreen AddChatScreen(engine::Node& screens, engine::Node& popups, ChatScreenOptions options = {});
+ChatScreen AddChatScreen(engine::Node& screens, engine::Node& popups, const ChatScreenOptions& options = {});
 
 }  // namespace scenes

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/controls/button.h"
-#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
 #include "engine/motion/animation_clip.h"
@@ -22,37 +21,12 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float kTabFade = 0.2f;
 constexpr float kSideButton = 124;
 constexpr float kSideX = 84;         // the side buttons' centres from the screen's edges
 constexpr float kFirstRowY = -196;   // the first side button's centre from the top
 constexpr float kRowStep = 172;      // between the side buttons
 constexpr float kPlayButtonY = 250;  // the play button's centre above the bottom
 constexpr float kPulse = 1.2f;       // seconds of one beat of a highlight
-
-// A tab's page: it fills the screens' area, fades in and out, and dims nothing.
-struct Page {
-  Node& root;
-  Node& window;
-  Dialog& dialog;
-};
-Page MakePage(Node& screens, std::string name, bool open) {
-  Node& root = kit::Fill(screens, std::move(name));
-  auto& canvas = root.Add<engine::Canvas>();
-  canvas.SetEnabled(open);
-  auto& group = root.Add<engine::CanvasGroup>();
-  Node& window = kit::Fill(root, "window");
-  auto& dialog = root.Add<Dialog>();
-  dialog.canvas = &canvas;
-  dialog.window = &window;
-  dialog.canvasGroup = &group;
-  dialog.openAnimType = Dialog::AnimType::Alpha;
-  dialog.closeAnimType = Dialog::AnimType::Alpha;
-  dialog.openAnimTime = kTabFade;
-  dialog.closeAnimTime = kTabFade;
-  dialog.maxAlpha = 0;
-  return {root, window, dialog};
-}
 
 // A soft glow behind a button that beats while what it marks is ready.
 Node& Highlight(Node& button, const char* name) {
@@ -101,7 +75,7 @@ engine::Button& SideButton(Node& parent, const char* name, const char* icon, Vec
 }  // namespace
 
 HomeTab AddHomeTab(Node& screens) {
-  Page page = MakePage(screens, "homeTab", true);
+  kit::Page page = kit::MakePage(screens, "homeTab", {.open = true});
   auto& home = page.root.Add<HomeManager>();
   home.homeDialog = &page.dialog;
   home.atlas = engine::sprites::Atlas("home");

@@ -49,25 +49,28 @@ constexpr Color kLeaf = Color::Hex(0x7fd15a);
 constexpr Color kPetal = Color::Hex(0xff9cb8);
 constexpr Color kSun = Color::Hex(0xfff2a8);
 
-struct Page {
-  StoryAnimationPage& page;
-  engine::Image& flower;
-};
-
-Page AddPage(Node& parent, std::string name, StoryType type, int number, float displayTime) {
+// A page of a story; the caller hides it once built, until the sequencer plays it.
+StoryAnimationPage& AddPage(Node& parent, std::string name, StoryType type, int number, float displayTime) {
   Node& node = kit::Fill(parent, std::move(name));
   auto& page = node.Add<StoryAnimationPage>();
   page.storyType = type;
   page.pageNum = number;
   page.storyCanvas = &node.Add<engine::CanvasGroup>();
   page.displayTime = displayTime;
-  page.flowerImage = &kit::Image(node, "flower", {.size = kPicture, .preserveAspect = true});
-  node.SetActive(false);
-  return {page, *page.flowerImage};
+  return page;
+}
+
+// A page that shows the flower of the step.
+StoryAnimationPage& AddFlowerPage(Node& parent, std::string name, StoryType type, int number,
+                                  float displayTime) {
+  StoryAnimationPage& page = AddPage(parent, std::move(name), type, number, displayTime);
+  page.flowerImage = &kit::Image(page.node(), "flower", {.size = kPicture, .preserveAspect = true});
+  page.node().SetActive(false);
+  return page;
 }
 
 // A burst of sprites from a point, played whenever its node is shown.
-engine::ParticleSystem& Burst(Node& parent, std::string name, Vec2 at, std::string sprite,
+engine::ParticleSystem& Burst(Node& parent, std::string name, Vec2 at, const std::string& sprite,
                               engine::ParticleSettings settings) {
   Node& node = kit::Group(parent, std::move(name), at, {10, 10});
   auto& particles = node.Add<engine::ParticleSystem>();
@@ -214,8 +217,8 @@ StoryDialog& AddGrowDialog(Node& popups) {
   auto& sequencer = Sequencer(popup);
 
   Node& plant = kit::Fill(*stage, "plantAnim");
-  Page seed = AddPage(plant, "seedPage1", StoryType::SeedPlant, 1, kSeedTime);
-  Page sprout = AddPage(plant, "seedPage2", StoryType::SeedPlant, 2, kSproutTime);
+  StoryAnimationPage& seed = AddFlowerPage(plant, "seedPage1", StoryType::SeedPlant, 1, kSeedTime);
+  StoryAnimationPage& sprout = AddFlowerPage(plant, "seedPage2", StoryType::SeedPlant, 2, kSproutTime);
   Burst(plant, "dirt", {0, -90}, "",
         {.duration = 1,
          .bursts = {{0, 26}},
@@ -235,8 +238,8 @@ StoryDialog& AddGrowDialog(Node& popups) {
   plant.SetActive(false);
 
   Node& water = kit::Fill(*stage, "waterAnim");
-  Page drinking = AddPage(water, "waterPage1", StoryType::Watering, 1, kWaterTime);
-  Page bloom = AddPage(water, "waterPage2", StoryType::Watering, 2, kBloomTime);
+  StoryAnimationPage& drinking = AddFlowerPage(water, "waterPage1", StoryType::Watering, 1, kWaterTime);
+  StoryAnimationPage& bloom = AddFlowerPage(water, "waterPage2", StoryType::Watering, 2, kBloomTime);
   engine::Image& can = kit::Image(water, "can", {.sprite = "image_watering_can", .size = {180, 158}});
   Burst(can.node(), "drops", {-80, 30}, "sparkle_glow",
         {.duration = 1,
@@ -256,7 +259,7 @@ StoryDialog& AddGrowDialog(Node& popups) {
   waterAnim.AddState("Water", WaterClip());
   water.SetActive(false);
 
-  sequencer.animPageList = {&seed.page, &sprout.page, &drinking.page, &bloom.page};
+  sequencer.animPageList = {&seed, &sprout, &drinking, &bloom};
   auto& story = popup.root.Add<StoryDialog>();
   story.dialog = &popup.dialog;
   story.storyAnimation = &sequencer;
@@ -274,12 +277,8 @@ StoryDialog& AddCaptureDialog(Node& popups, Node* snsButton) {
 
   // The photo: the flower on its background in a white frame. It flies out of the stage, so the
   // stage clips nothing.
-  Node& pageNode = kit::Fill(*stage, "photoPage");
-  auto& page = pageNode.Add<StoryAnimationPage>();
-  page.storyType = StoryType::PostSNS;
-  page.pageNum = 1;
-  page.storyCanvas = &pageNode.Add<engine::CanvasGroup>();
-  page.displayTime = kPhotoTime;
+  StoryAnimationPage& page = AddPage(*stage, "photoPage", StoryType::PostSNS, 1, kPhotoTime);
+  Node& pageNode = page.node();
   engine::Image& frame = kit::Image(pageNode, "cameraMask", {.size = {436, 436}, .color = Color::White()});
   page.flowerBG = &kit::Image(frame.node(), "flowerBG", {.size = kPicture});
   page.flowerImage = &kit::Image(frame.node(), "flower", {.size = {360, 360}, .preserveAspect = true});

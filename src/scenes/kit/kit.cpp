@@ -32,7 +32,7 @@ Node& Group(Node& parent, std::string name, Vec2 at, Vec2 size, Vec2 anchor) {
   return Place(parent.AddChild(std::move(name)), at, size, anchor, kCentre);
 }
 
-engine::Text& Label(Node& parent, std::string name, LabelOptions o) {
+engine::Text& Label(Node& parent, std::string name, const LabelOptions& o) {
   Node& node = Place(parent.AddChild(std::move(name)), o.at, o.size, o.anchor, o.pivot);
   auto& text = node.Add<engine::Text>();
   text.SetFontSize(o.fontSize);
@@ -54,7 +54,7 @@ engine::Text& Label(Node& parent, std::string name, LabelOptions o) {
   return text;
 }
 
-engine::Image& Image(Node& parent, std::string name, ImageOptions o) {
+engine::Image& Image(Node& parent, std::string name, const ImageOptions& o) {
   Node& node = parent.AddChild(std::move(name));
   auto& image = node.Add<engine::Image>();
   if (!o.sprite.empty()) image.SetSprite(o.sprite);
@@ -135,7 +135,7 @@ const UITransitionPreset& PressPreset() {
 
 }  // namespace
 
-engine::Button& Button(Node& parent, std::string name, ButtonOptions o) {
+engine::Button& Button(Node& parent, std::string name, const ButtonOptions& o) {
   StyleLook look = LookOf(o.style);
   Vec2 size = (o.size.x > 0 && o.size.y > 0) ? o.size : look.size;
   Node& node = Place(parent.AddChild(std::move(name)), o.at, size, o.anchor, o.pivot);

@@ -64,7 +64,7 @@ struct LabelOptions {
   float outlineWidth = 0;
 };
 // Shrinks before it would be clipped.
-engine::Text& Label(Node& parent, std::string name, LabelOptions options = {});
+engine::Text& Label(Node& parent, std::string name, const LabelOptions& options = {});
 
 struct ImageOptions {
   std::string sprite;  // empty: a plain coloured rectangle
@@ -77,7 +77,7 @@ struct ImageOptions {
   bool preserveAspect = false;
   bool raycast = false;  // takes (and so blocks) taps
 };
-engine::Image& Image(Node& parent, std::string name, ImageOptions options = {});
+engine::Image& Image(Node& parent, std::string name, const ImageOptions& options = {});
 
 enum class ButtonStyle { Primary, Secondary, Pink, Grey, Round, RoundPink, Price, Close, Plus, Icon };
 struct ButtonOptions {
@@ -94,7 +94,7 @@ struct ButtonOptions {
 };
 // Sinks and springs when pressed, sounds when tapped, looks disabled when it is, and takes taps on
 // at least 80 x 80 units.
-engine::Button& Button(Node& parent, std::string name, ButtonOptions options = {});
+engine::Button& Button(Node& parent, std::string name, const ButtonOptions& options = {});
 // The label and the icon of a button made by the kit.
 engine::Text* ButtonLabel(engine::Button& button);
 engine::Image* ButtonIcon(engine::Button& button);
@@ -118,7 +118,20 @@ struct Popup {
 };
 // A dimmed back that lets no tap through, the window, its title and close button, the Dialog
 // wired (closed at start). The close button closes the dialog.
-Popup MakePopup(Node& parent, std::string name, PopupOptions options = {});
+Popup MakePopup(Node& parent, std::string name, const PopupOptions& options = {});
+
+// A tab's page: it fills the screens' area, fades in and out and dims nothing. An opaque page lays
+// the cream back under its window and takes the taps that would reach the pages below.
+struct PageOptions {
+  bool open = false;
+  bool opaque = false;
+};
+struct Page {
+  Node& root;    // the dialog's own node, with its canvas
+  Node& window;  // build the page into it
+  Dialog& dialog;
+};
+Page MakePage(Node& screens, std::string name, PageOptions options = {});
 
 struct NoticeOptions {
   std::string title;
@@ -132,7 +145,7 @@ struct Notice {
   engine::Button& ok;
 };
 // A message with one button that closes it.
-Notice MakeNotice(Node& parent, std::string name, NoticeOptions options = {});
+Notice MakeNotice(Node& parent, std::string name, const NoticeOptions& options = {});
 
 struct QuestionOptions {
   std::string title;
@@ -147,7 +160,7 @@ struct Question {
   engine::Button& yes;
   engine::Button& no;  // closes the dialog
 };
-Question MakeQuestion(Node& parent, std::string name, QuestionOptions options = {});
+Question MakeQuestion(Node& parent, std::string name, const QuestionOptions& options = {});
 
 // A small round mark with a count, at a corner of what it marks.
 struct Badge {
@@ -180,7 +193,7 @@ struct InputOptions {
   int limit = 0;  // characters; 0 for none
   float fontSize = theme::kBody;
 };
-engine::InputField& Input(Node& parent, std::string name, InputOptions options = {});
+engine::InputField& Input(Node& parent, std::string name, const InputOptions& options = {});
 
 struct DropdownOptions {
   std::vector<std::string> options;  // texts as shown
@@ -188,7 +201,7 @@ struct DropdownOptions {
   Vec2 size{480, 76};
   Vec2 anchor = kCentre;
 };
-engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions options = {});
+engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions& options = {});
 
 // A scrolling list: a masked viewport, its content laid out top to bottom, and a row template
 // (hidden) that the screen's controller clones. The row builder makes one row under its parent.
@@ -206,7 +219,7 @@ struct List {
   Node* rowTemplate = nullptr;
 };
 List MakeList(Node& parent, std::string name, ListOptions options = {},
-              std::function<Node&(Node& parent)> row = nullptr);
+              const std::function<Node&(Node& parent)>& row = nullptr);
 
 // The pink ribbon with an arched title (clear and result screens).
 engine::Text& Ribbon(Node& parent, std::string name, std::string key, Vec2 at, float width = 620);

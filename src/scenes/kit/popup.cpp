@@ -10,7 +10,7 @@ namespace {
 constexpr void (DialogBase::*kClose)() = &DialogBase::Close;
 }  // namespace
 
-Popup MakePopup(Node& parent, std::string name, PopupOptions o) {
+Popup MakePopup(Node& parent, std::string name, const PopupOptions& o) {
   Node& root = Fill(parent, std::move(name));
   auto& canvas = root.Add<engine::Canvas>();
   canvas.SetOverrideSorting(true);
@@ -61,7 +61,7 @@ Popup MakePopup(Node& parent, std::string name, PopupOptions o) {
   return popup;
 }
 
-Notice MakeNotice(Node& parent, std::string name, NoticeOptions o) {
+Notice MakeNotice(Node& parent, std::string name, const NoticeOptions& o) {
   Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
   float top = o.title.empty() ? 40.0f : 110.0f;
   engine::Text& body = Label(popup.window, "body",
@@ -77,7 +77,7 @@ Notice MakeNotice(Node& parent, std::string name, NoticeOptions o) {
   return {popup, body, ok};
 }
 
-Question MakeQuestion(Node& parent, std::string name, QuestionOptions o) {
+Question MakeQuestion(Node& parent, std::string name, const QuestionOptions& o) {
   Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
   float top = o.title.empty() ? 40.0f : 110.0f;
   engine::Text& body = Label(popup.window, "body",
@@ -99,6 +99,26 @@ Question MakeQuestion(Node& parent, std::string name, QuestionOptions o) {
              {.label = o.yes, .at = {(half + theme::kPad) / 2, 90}, .size = {half, 96}, .anchor = kBottom});
   no.onClick.Add(popup.dialog, kClose);
   return {popup, body, yes, no};
+}
+
+Page MakePage(Node& screens, std::string name, PageOptions o) {
+  constexpr float kFade = 0.2f;
+  Node& root = Fill(screens, std::move(name));
+  auto& canvas = root.Add<engine::Canvas>();
+  canvas.SetEnabled(o.open);
+  auto& group = root.Add<engine::CanvasGroup>();
+  if (o.opaque) Image(root, "back", {.color = theme::kCream, .raycast = true}).node().rect().Stretch();
+  Node& window = Fill(root, "window");
+  auto& dialog = root.Add<Dialog>();
+  dialog.canvas = &canvas;
+  dialog.window = &window;
+  dialog.canvasGroup = &group;
+  dialog.openAnimType = Dialog::AnimType::Alpha;
+  dialog.closeAnimType = Dialog::AnimType::Alpha;
+  dialog.openAnimTime = kFade;
+  dialog.closeAnimTime = kFade;
+  dialog.maxAlpha = 0;
+  return {root, window, dialog};
 }
 
 }  // namespace kit

@@ -34,7 +34,7 @@ CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Ve
             {.sprite = "panel_pill", .at = at, .size = size, .anchor = anchor, .sliced = true});
   float side = size.y * 1.15f;
   engine::Image& iconImage = Image(pill.node(), "icon",
-                                   {.sprite = icon,
+                                   {.sprite = std::move(icon),
                                     .at = {side * 0.35f, 0},
                                     .size = {side, side},
                                     .anchor = kLeft,
@@ -64,7 +64,7 @@ engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
   return toggle;
 }
 
-engine::InputField& Input(Node& parent, std::string name, InputOptions o) {
+engine::InputField& Input(Node& parent, std::string name, const InputOptions& o) {
   engine::Image& panel = Image(parent, std::move(name),
                                {.sprite = "panel_input",
                                 .at = o.at,
@@ -100,7 +100,7 @@ engine::InputField& Input(Node& parent, std::string name, InputOptions o) {
   return field;
 }
 
-engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions o) {
+engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions& o) {
   engine::Image& panel = Image(parent, std::move(name),
                                {.sprite = "panel_input",
                                 .at = o.at,
@@ -166,7 +166,7 @@ engine::Dropdown& Dropdown(Node& parent, std::string name, DropdownOptions o) {
   return dropdown;
 }
 
-List MakeList(Node& parent, std::string name, ListOptions o, std::function<Node&(Node& parent)> row) {
+List MakeList(Node& parent, std::string name, ListOptions o, const std::function<Node&(Node& parent)>& row) {
   Node& viewport = Place(parent.AddChild(std::move(name)), o.at, o.size, o.anchor);
   viewport.Add<engine::RectMask2D>();
   viewport.Add<UICollider>();  // drags anywhere in the list scroll it

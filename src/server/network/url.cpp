@@ -21,7 +21,7 @@ std::optional<std::string>& Url::Override() {
 }
 
 std::string Url::Main() {
-  if (Override()) return *Override();
+  if (const std::optional<std::string>& address = Override()) return *address;
   const std::string& domain = Instance().main.Domain();
   if (domain.empty()) throw std::runtime_error("No game server address is set");
   return domain;

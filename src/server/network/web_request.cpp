@@ -36,6 +36,7 @@ Prepared Prepare(std::string url, FormFields* formFields) {
   if (formFields) {
     std::erase_if(*formFields, [](const FormField& field) { return !field.value; });
     for (const FormField& field : *formFields) {
+      if (!field.value) continue;  // none is left after the erase; this keeps the reading local
       prepared.form.push_back({field.name, *field.value});
       prepared.secret = prepared.secret || IsPasswordField(field.name);
     }

@@ -49,6 +49,10 @@ class Relatable : public engine::Component {
   }
 
  private:
+  // Only T itself derives from Relatable<T>, so that Self() is always right.
+  Relatable() = default;
+  friend T;
+
   T* Self() { return static_cast<T*>(this); }
 
   void ResolveParent() {

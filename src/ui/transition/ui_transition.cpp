@@ -137,12 +137,14 @@ std::vector<UITransition*> UITransition::SortedChildren(SortBy by) const {
   bool descending = by == SortBy::HierarchyDesc || by == SortBy::PositionXDesc || by == SortBy::PositionYDesc;
   // Stable: equal keys keep the list's order.
   std::vector<std::pair<float, std::size_t>> keyed;
+  keyed.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) keyed.emplace_back(key(list[i]), i);
   std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
     if (a.first != b.first) return descending ? a.first > b.first : a.first < b.first;
     return a.second < b.second;
   });
   std::vector<UITransition*> sorted;
+  sorted.reserve(keyed.size());
   for (const auto& [k, i] : keyed) sorted.push_back(list[i]);
   return sorted;
 }

@@ -43,16 +43,41 @@ Task<> Glide(Ref<ScrollRect> scroll, Vec2 target, int axis, float speed) {
   scroll->Content()->rect().SetAnchoredPosition(target);
 }
 
-// The view is held clamped while a routine places its content; this gives back what it had.
-ScrollRect::MovementType Hold(ScrollRect& scroll) {
-  ScrollRect::MovementType was = scroll.GetMovementType();
-  scroll.SetMovementType(ScrollRect::MovementType::Clamped);
-  return was;
-}
-
-Task<> Release(Ref<ScrollRect> scroll, ScrollRect::MovementType was) {
+// Every routine: one frame's wait, then the view held clamped while the content goes to where goal
+// says (at once with no speed, else gliding at speed units a second), its normalised position on
+// the axis clamped, and one frame later the view's own movement type back.
+Task<> Adjust(Ref<ScrollRect> scroll, Ref<engine::Node> target, int axis, float speed,
+              Vec2 (*goal)(ScrollRect& scroll, engine::Node& content, engine::Node& item)) {
+  co_await engine::NextFrame();
+  if (!scroll || !scroll->Content() || !target) co_return;
+  ScrollRect::MovementType was = scroll->GetMovementType();
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  Vec2 to = goal(*scroll, *scroll->Content(), *target);
+  if (speed > 0) {
+    co_await Glide(scroll, to, axis, speed);
+    if (!scroll) co_return;
+  } else {
+    scroll->Content()->rect().SetAnchoredPosition(to);
+  }
+  ClampNormalized(*scroll, axis);
   co_await engine::NextFrame();
   if (ScrollRect* s = scroll.get()) s->SetMovementType(was);
+}
+
+// The item's pivot at the horizontal centre of the view.
+Vec2 CentredAcross(ScrollRect& scroll, engine::Node& content, engine::Node& item) {
+  return {ViewWidth(scroll) / 2 - item.rect().LocalPosition().x, content.rect().AnchoredPosition().y};
+}
+
+// The item's top at the top of the view, the item a direct child of the content.
+Vec2 TopOfChild(ScrollRect&, engine::Node& content, engine::Node& item) {
+  return {content.rect().AnchoredPosition().x, TopAtTop(item.rect().LocalPosition().y, item)};
+}
+
+// The same for an item at any depth below the content.
+Vec2 TopOfDescendant(ScrollRect&, engine::Node& content, engine::Node& item) {
+  float d = content.rect().InverseTransformPoint(item.rect().Position()).y;
+  return {content.rect().AnchoredPosition().x, TopAtTop(d, item)};
 }
 
 }  // namespace
@@ -71,55 +96,18 @@ void ScrollSet::AdjusVerticalScroll(ScrollRect* scrollRect, engine::Node* item, 
 }
 
 Task<> ScrollSet::AdjusHorizontalWarpMove(ScrollRect* scrollRect, engine::Node* item) {
-  Ref<ScrollRect> scroll(scrollRect);
-  Ref<engine::Node> target(item);
-  co_await engine::NextFrame();
-  if (!scroll || !scroll->Content() || !target) co_return;
-  auto was = Hold(*scroll);
-  engine::Node& content = *scroll->Content();
-  content.rect().SetAnchoredPosition(
-      {ViewWidth(*scroll) / 2 - target->rect().LocalPosition().x, content.rect().AnchoredPosition().y});
-  ClampNormalized(*scroll, 0);
-  co_await Release(scroll, was);
+  return Adjust(Ref<ScrollRect>(scrollRect), Ref<engine::Node>(item), 0, 0, CentredAcross);
 }
 
 Task<> ScrollSet::AdjusVerticalWarpMove(ScrollRect* scrollRect, engine::Node* item) {
-  Ref<ScrollRect> scroll(scrollRect);
-  Ref<engine::Node> target(item);
-  co_await engine::NextFrame();
-  if (!scroll || !scroll->Content() || !target) co_return;
-  auto was = Hold(*scroll);
-  engine::Node& content = *scroll->Content();
-  float d = content.rect().InverseTransformPoint(target->rect().Position()).y;
-  content.rect().SetAnchoredPosition({content.rect().AnchoredPosition().x, TopAtTop(d, *target)});
-  ClampNormalized(*scroll, 1);
-  co_await Release(scroll, was);
+  return Adjust(Ref<ScrollRect>(scrollRect), Ref<engine::Node>(item), 1, 0, TopOfDescendant);
 }
 
 Task<> ScrollSet::AdjusHorizontalScrollMove(ScrollRect* scrollRect, engine::Node* item, float scrollSpeed) {
-  Ref<ScrollRect> scroll(scrollRect);
-  Ref<engine::Node> target(item);
-  co_await engine::NextFrame();
-  if (!scroll || !scroll->Content() || !target) co_return;
-  auto was = Hold(*scroll);
-  engine::Node& content = *scroll->Content();
-  Vec2 goal{ViewWidth(*scroll) / 2 - target->rect().LocalPosition().x, content.rect().AnchoredPosition().y};
-  co_await Glide(scroll, goal, 0, scrollSpeed);
-  if (!scroll) co_return;
-  ClampNormalized(*scroll, 0);
-  co_await Release(scroll, was);
+  return Adjust(Ref<ScrollRect>(scrollRect), Ref<engine::Node>(item), 0, scrollSpeed, CentredAcross);
 }
 
 Task<> ScrollSet::AdjusVerticalScrollMove(ScrollRect* scrollRect, engine::Node* item, float scrollSpeed) {
-  Ref<ScrollRect> scroll(scrollRect);
-  Ref<engine::Node> target(item);
-  co_await engine::NextFrame();
-  if (!scroll || !scroll->Content() || !target) co_return;
-  auto was = Hold(*scroll);
-  engine::Node& content = *scroll->Content();
-  Vec2 goal{content.rect().AnchoredPosition().x, TopAtTop(target->rect().LocalPosition().y, *target)};
-  co_await Glide(scroll, goal, 1, scrollSpeed * kVerticalSpeedFactor);
-  if (!scroll) co_return;
-  ClampNormalized(*scroll, 1);
-  co_await Release(scroll, was);
+  return Adjust(Ref<ScrollRect>(scrollRect), Ref<engine::Node>(item), 1, scrollSpeed * kVerticalSpeedFactor,
+                TopOfChild);
 }
