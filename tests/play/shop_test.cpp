@@ -328,4 +328,186 @@ std::vector<CoinPriced> CoinPricedGoods::Cases() {
 INSTANTIATE_TEST_SUITE_P(Play, CoinPricedGoods, ::testing::ValuesIn(CoinPricedGoods::Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Rewarded videos: skipped, failed, then watched to the end.
+class VideoRewards;
+struct Video {
+  const char* name;
+  std::vector<std::pair<std::string_view, int>> arranged;
+  const char* opener;       // the Home button that opens the dialog
+  const char* videoButton;  // its video button
+  int coinsPerVideo;
+  int rewardType;
+  std::function<void(VideoRewards&)> more;  // after the first reward
+  friend void PrintTo(const Video& c, std::ostream* os) { *os << c.name; }
+};
+
+class VideoRewards : public Shop, public ::testing::WithParamInterface<Video> {
+ public:
+  static std::vector<Video> Cases();
+
+ protected:
+  enum class Viewing { Skipped, Failed, Watched };
+  void TapVideo(Viewing viewing) {
+    const Video& c = GetParam();
+    if (!CanTap(c.videoButton)) TapAndWait(c.opener);
+    if (viewing == Viewing::Failed) platform::ads::SetBehaviour({.failShows = true});
+    Tap(c.videoButton);
+    if (viewing == Viewing::Failed) {
+      Step(2);
+      platform::ads::SetBehaviour({});
+      EXPECT_TRUE(CanTap(c.videoButton)) << "the busy cover has gone";
+      return;
+    }
+    ASSERT_TRUE(Until([&] { return CanTap("adScreens/video/closeButton"); }, 10));
+    Step(viewing == Viewing::Watched ? 6 : 1);
+    EXPECT_EQ(Shows("Reward earned!"), viewing == Viewing::Watched);
+    TapAndWait("adScreens/video/closeButton");
+  }
+  // A video's coins and reward are reported once; lives go unreported in the coin history.
+  void ExpectReported(int videos, int coinsBefore) {
+    const Video& c = GetParam();
+    std::vector<std::string> coins;
+    for (int i = 1; c.coinsPerVideo > 0 && i <= videos; ++i)
+      coins.push_back("1_" + std::to_string(c.coinsPerVideo) + "_" +
+                      std::to_string(coinsBefore + i * c.coinsPerVideo));
+    Until([&] { return RewardHistory().size() >= static_cast<std::size_t>(videos); }, 5);
+    Step(0.5);
+    EXPECT_EQ(CoinHistory(), coins);
+    EXPECT_EQ(RewardHistory(), std::vector<int>(videos, c.rewardType));
+  }
+};
+
+TEST_P(VideoRewards, ASkippedOrFailedVideoGivesNothingAndAWatchedOneOnce) {
+  const Video& c = GetParam();
+  auto arranged = c.arranged;
+  arranged.emplace_back(UserData::CoinKey, 40);
+  AtHome(arranged);
+  const int lives = UserData::GetLife();
+
+  TapVideo(Viewing::Skipped);
+  TapVideo(Viewing::Failed);
+  EXPECT_EQ(UserData::Coin(), 40);
+  EXPECT_EQ(UserData::GetLife(), lives);
+  ExpectReported(0, 40);
+
+  TapVideo(Viewing::Watched);
+  EXPECT_EQ(UserData::Coin(), 40 + c.coinsPerVideo);
+  ExpectReported(1, 40);
+  c.more(*this);
+  EXPECT_EQ(ServerSave(), saveBefore) << "a video's reward sends no save";
+}
+
+std::vector<Video> VideoRewards::Cases() {
+  return {
+      // Two videos a day: the dialog left open gives no third.
+      Video{.name = "FreeCoins",
+            .arranged = {{UserData::FreeCoinCountKey, 2}},
+            .opener = "freeCoinButton",
+            .videoButton = "freeCoinDialog/window/videoButton",
+            .coinsPerVideo = 5,
+            .rewardType = 1,
+            .more =
+                [](VideoRewards& t) {
+                  EXPECT_TRUE(t.Shows("You got 5 coins!"));
+                  EXPECT_EQ(UserData::FreeCoinCount(), 1);
+                  t.TapAndWait("bonusGetDialog/window/okButton");
+                  EXPECT_FALSE(t.CanTap("freeCoinDialog/window/videoButton")) << "closed with its notice";
+                  t.TapVideo(Viewing::Watched);
+                  t.TapAndWait("bonusGetDialog/window/okButton");
+                  EXPECT_EQ(UserData::FreeCoinCount(), 0);
+                  EXPECT_FALSE(t.CanTap("freeCoinButton")) << "none left today";
+                  t.ExpectReported(2, 40);
+                  EXPECT_EQ(UserData::Coin(), 50);
+                }},
+      Video{.name = "ALifeOutOfLives",
+            .arranged = {{UserData::LifeKey, 0}},
+            .opener = "playButton",
+            .videoButton = "lifeDialog/window/videoButton",
+            .coinsPerVideo = 0,
+            .rewardType = 3,
+            .more =
+                [](VideoRewards& t) {
+                  EXPECT_EQ(UserData::GetLife(), 1);
+                  EXPECT_FALSE(t.Shows("Out of lives")) << "the dialog makes way";
+                  EXPECT_EQ(t.Lives(), "1");
+                }},
+  };
+}
+INSTANTIATE_TEST_SUITE_P(Play, VideoRewards, ::testing::ValuesIn(VideoRewards::Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The out-of-lives dialog sells full lives for the last coins, and makes way for the coin shop
+// when a coin is missing.
+TEST_F(Shop, OutOfLivesTheDialogSellsLivesForTheLastCoins) {
+  AtHome({{UserData::LifeKey, 0}, {UserData::CoinKey, 100}});
+  TapAndWait("playButton");
+  ASSERT_TRUE(Shows("Out of lives"));
+  TapAndWait("lifeDialog/window/purchaseButton");
+  ASSERT_TRUE(Shows("Buy Full lives?"));
+  TapAndWait("purchaseCheckDialog/window/cancelButton");
+  EXPECT_EQ(UserData::Coin(), 100);
+  TapAndWait("lifeDialog/window/purchaseButton");
+  TapTwice("purchaseCheckDialog/window/purchaseButton");
+  EXPECT_TRUE(Shows("Your goods have arrived."));
+  TapAndWait("purchaseSuccessDialog/window/okButton");
+  EXPECT_FALSE(Shows("Out of lives"));
+  EXPECT_EQ(UserData::GetLife(), UserData::LifeMax);
+  ExpectCoins(0);
+  EXPECT_EQ(CoinHistoryWhen(2), std::vector<std::string>{"7_-100_0"});
+  EXPECT_EQ(ServerSave(), saveBefore);
+}
+
+TEST_F(Shop, OutOfLivesAndACoinShortTheDialogMakesWayForTheCoinShop) {
+  AtHome({{UserData::LifeKey, 0}, {UserData::CoinKey, 99}});
+  TapAndWait("playButton");
+  TapAndWait("lifeDialog/window/purchaseButton");
+  EXPECT_FALSE(Shows("Out of lives"));
+  EXPECT_TRUE(Shows("You need more coins."));
+  TapAndWait("notEnoughCoinsDialog/window/okButton");
+  auto coins = Find("shop/window/scroll/content/coinPurchaseNodeManager/heading/title");
+  ASSERT_TRUE(coins);
+  EXPECT_LT(coins->y, 300) << "the Coin section at the top of the Shop tab";
+  EXPECT_EQ(UserData::Coin(), 99);
+  EXPECT_TRUE(CoinHistoryWhen(1).empty());
+}
+
+// In a stage, the shop that opens when coins are short for an item holds coin packs and packages
+// only; a pack bought there pays for the item.
+TEST_F(Shop, CoinsBoughtInAStageShopPayForTheItem) {
+  ArrangeReturning(6, {{UserData::CoinKey, 10}});
+  Launch();
+  ASSERT_TRUE(Play());
+  const int coins = UserData::Coin();  // with the day's bonus
+  std::size_t reported = CoinHistoryWhen(1).size();
+  auto useShuffle = [&] {
+    for (const Seen& s : Look())
+      if (s.sprite == "item_puzzle_2" && s.EndsWith("/face/icon")) return TapAt(s.x + s.w / 2, s.y + s.h / 2);
+    ADD_FAILURE() << "no shuffle in the bar";
+  };
+  useShuffle();
+  Step(1);
+  ASSERT_TRUE(Shows("You need more coins."));
+  TapAndWait("notEnoughCoinsDialog/window/okButton");
+  EXPECT_TRUE(Find("shop/window/scroll/content/packageNodeManager/heading/title"));
+  EXPECT_TRUE(Find("shop/window/scroll/content/coinPurchaseNodeManager/heading/title"));
+  for (const char* section : {"lifeNodeManager", "unlimitedLifeNodeManager", "itemShopNodeManager"})
+    EXPECT_FALSE(Find(std::string("shop/window/scroll/content/") + section + "/heading/title")) << section;
+
+  ASSERT_TRUE(TapBuy("×120"));
+  TapTwice("storeSheet/panel/confirmButton");
+  ASSERT_TRUE(Shows("Your goods have arrived."));
+  TapAndWait("purchaseSuccessDialog/window/okButton");
+  EXPECT_EQ(UserData::Coin(), coins + 120);
+  EXPECT_TRUE(SavedAsHeld());
+  TapAndWait("shop/window/closeButton");
+  useShuffle();
+  Step(4);
+  EXPECT_EQ(UserData::Coin(), coins + 30);
+  Quit();  // the stage's item coins are reported as it ends
+  std::vector<std::string> history = CoinHistoryWhen(reported + 2);
+  history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(reported));
+  EXPECT_EQ(history, (std::vector<std::string>{"4_120_" + std::to_string(coins + 120),
+                                               "6_-90_" + std::to_string(coins + 30)}));
+}
+
 }  // namespace
