@@ -105,15 +105,18 @@ class Shop : public PlayTest {
   }
   // The save that reached the server, once it is the player's state as the device holds it; the
   // unlimited-life clock, which the device writes every few seconds, aside.
-  static std::string WithoutClock(std::string save) {
-    auto field = [&](int n) {
-      std::size_t at = 0;
-      for (int i = 0; i < n && at != std::string::npos; ++i) at = save.find('&', at + (i > 0));
-      return at;
-    };
-    std::size_t from = field(5), to = field(7);
-    if (from == std::string::npos || to == std::string::npos) return save;
-    return save.erase(from, to - from);
+  static std::string WithoutClock(const std::string& save) {
+    constexpr std::size_t kLeft = 5, kWritten = 6;  // the unlimited-life seconds left and when
+    std::vector<std::string> values{""};
+    for (char c : save)
+      if (c == '&')
+        values.emplace_back();
+      else
+        values.back() += c;
+    if (values.size() > kWritten) values[kLeft] = values[kWritten] = "";
+    std::string joined;
+    for (const std::string& value : values) joined += value + "&";
+    return joined;
   }
   bool SavedAsHeld() {
     return Until(
