@@ -66,7 +66,12 @@ ServerContent ServerContent::Parse(const std::string& text) {
   }
 
   content.catalogue.ProductInfoes.emplace();
+  // A null in either list goes out as a nil entry, as a server may send one.
   for (const json& entry : List(root, "products")) {
+    if (entry.is_null()) {
+      content.catalogue.ProductInfoes->emplace_back();
+      continue;
+    }
     shared::Purchase::ProductMpo product;
     product.id = Int(entry, "id");
     product.product_id = Text(entry, "product_id");
@@ -77,6 +82,10 @@ ServerContent ServerContent::Parse(const std::string& text) {
   }
   content.catalogue.Shops.emplace();
   for (const json& entry : List(root, "shops")) {
+    if (entry.is_null()) {
+      content.catalogue.Shops->emplace_back();
+      continue;
+    }
     shared::Purchase::ShopMpo shop;
     shop.id = Int(entry, "id");
     shop.category = Int(entry, "category");
