@@ -34,12 +34,18 @@ const json& List(const json& root, const char* key) {
   return *it;
 }
 
-// Each entry of the list under key, read by read, as the records hold a list.
+// Each entry of the list under key, read by read, as the records hold a list. A null goes out as a
+// nil entry, as a server may send one.
 template <class Read>
 auto Rows(const json& root, const char* key, Read read) {
   Trevik::Network::MpoList<decltype(read(root))> rows;
   rows.emplace();
-  for (const json& entry : List(root, key)) rows->push_back(read(entry));
+  for (const json& entry : List(root, key)) {
+    if (entry.is_null())
+      rows->emplace_back();
+    else
+      rows->push_back(read(entry));
+  }
   return rows;
 }
 

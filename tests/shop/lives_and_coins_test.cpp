@@ -31,11 +31,13 @@ class LifeAndCoinScreens : public ShopTest {
     UserData::SetLifeDateTime(UserData::LifeDateTime());
     UserData::AddLife(-UserData::GetLife(), false);
   }
-  // Plays the rewarded video to its end (or skips it after a moment) and closes it.
+  // Plays the rewarded video to its end (or skips it after a moment) and closes it, until its close
+  // has come back from the network's thread (the busy cover goes with it).
   void Watch(bool toTheEnd) {
     ASSERT_TRUE(Until([] { return screen::Current().kind == screen::Kind::Video; }));
     screen::Play(toTheEnd ? screen::Current().length : 1.0);
     screen::Close();
+    ASSERT_TRUE(Until([] { return !LoadingEffect::IsLoading(); }));
     Frames(10);
   }
 };

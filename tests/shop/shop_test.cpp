@@ -99,19 +99,20 @@ TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
   EXPECT_FALSE(shop->IsOpen());
 }
 
-// Bad input shows what it can: entries without goods, goods that don't parse, categories we don't
-// know, pictures we lack and products the store doesn't list are left out, and the rest pair up.
+// Bad input shows what it can: nil entries, entries without goods, goods that don't parse,
+// categories we don't know, pictures we lack and products the store doesn't list are left out, and
+// the rest pair up.
 TEST_F(ShopTest, ADamagedCatalogueShowsWhatItCan) {
   StartServer(
-      Join({Shop(1, 0, "1_100", 0, "p1", "image_coin_1"), Shop(2, 0, "1_200", 0, "unlisted"),
+      Join({"null", Shop(1, 0, "1_100", 0, "p1", "image_coin_1"), Shop(2, 0, "1_200", 0, "unlisted"),
             Shop(3, 0, "1_300", 0, "p3", "image_we_lack"), Shop(4, 0, "1_400", 0, "p4"),
             Shop(5, 0, "garbage", 0, "p5"), Shop(6, 0, "1_600", 0, "p6"), Shop(7, 0, "1_700", 0, "p7"),
             Shop(8, 3, "1_50,3_1", 0, "pk1", "", 3), Shop(9, 3, "", 0, "pk2"),
             Shop(10, 3, "x_y,4_2", 0, "pk3"), Shop(11, 4, "", 90), Shop(12, 4, "5_1", 100),
             Shop(21, 9, "1_5", 5), Shop(22, 1, "_", 50)}),
-      Join({Product(1, "p1", 120), Product(3, "p3", 250), Product(4, "p4", 370), Product(5, "p5", 490),
-            Product(6, "p6", 980), Product(7, "p7", 1960), Product(8, "pk1", 250), Product(9, "pk2", 250),
-            Product(10, "pk3", 250), Product(11, "", 10)}));
+      Join({Product(1, "p1", 120), "null", Product(3, "p3", 250), Product(4, "p4", 370),
+            Product(5, "p5", 490), Product(6, "p6", 980), Product(7, "p7", 1960), Product(8, "pk1", 250),
+            Product(9, "pk2", 250), Product(10, "pk3", 250), Product(11, "", 10)}));
   LoadCatalogue();
   ASSERT_TRUE(loadError.empty()) << loadError;
   Open("Home");

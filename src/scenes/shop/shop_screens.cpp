@@ -221,18 +221,24 @@ Node& ItemRow(Node& section) {
   return row.node;
 }
 
-// The cover of a row that cannot be bought now; it takes the row's taps.
+// The cover of a row that cannot be bought now, in the row's own shape; it takes the row's taps,
+// and a grey pill over the price button says why.
 Node& Filter(Node& row) {
-  engine::Image& cover =
-      kit::Image(row, "purchaseFilter", {.color = theme::kShade.WithAlpha(0.45f), .raycast = true});
+  engine::Image& cover = kit::Image(
+      row, "purchaseFilter",
+      {.sprite = "panel_row", .color = theme::kShade.WithAlpha(0.35f), .sliced = true, .raycast = true});
   cover.node().rect().Stretch();
-  kit::Label(cover.node(), "label",
+  engine::Image& pill = kit::Image(cover.node(), "pill",
+                                   {.sprite = "button_grey",
+                                    .at = {-130, 0},
+                                    .size = kCoinPriceButton,
+                                    .anchor = kit::kRight,
+                                    .sliced = true});
+  kit::Label(pill.node(), "label",
              {.key = "shop_unlimited_now",
-              .at = {-130, 0},
-              .size = {230, 60},
-              .anchor = kit::kRight,
+              .size = {kCoinPriceButton.x - 30, 60},
               .weight = engine::Text::Weight::ExtraBold,
-              .color = theme::kWhite});
+              .color = theme::kBrown});
   cover.node().SetActive(false);
   return cover.node();
 }
@@ -322,9 +328,13 @@ void Sections(Node& content, ShopManager& shop, const PurchaseDialogs& dialogs) 
   shop.itemShopNodeManager = &item;
 }
 
-// The balance over the list and the list of sections below it.
-void Page(Node& window, ShopManager& shop, const PurchaseDialogs& dialogs, float top) {
-  AddCoinCounter(window, {-190, -top - kHeaderHeight / 2}, kit::kTopRight);
+// The balance over the list and the list of sections below it; the balance stands beside the
+// tab's title, or alone under the popup's.
+void Page(Node& window, ShopManager& shop, const PurchaseDialogs& dialogs, float top, bool besideTitle) {
+  if (besideTitle)
+    AddCoinCounter(window, {-190, -top - kHeaderHeight / 2}, kit::kTopRight);
+  else
+    AddCoinCounter(window, {0, -top - kHeaderHeight / 2}, kit::kTop);
   Node& viewport = window.AddChild("scroll");
   viewport.rect().Stretch();
   float above = top + kHeaderHeight;
@@ -411,7 +421,7 @@ ShopManager& AddShop(Node& parent, const PurchaseDialogs& dialogs, ShopForm form
     shop.shopDialog = &popup.dialog;
     shop.notEnoughCoinsDialog = &dialogs.notEnoughCoins;
     if (popup.close) shop.gameSceneObj.push_back(&popup.close->node());
-    Page(popup.window, shop, dialogs, 80);
+    Page(popup.window, shop, dialogs, 80, false);
     return shop;
   }
   Node& root = kit::Fill(parent, "shop");
@@ -440,7 +450,7 @@ ShopManager& AddShop(Node& parent, const PurchaseDialogs& dialogs, ShopForm form
                                     .weight = engine::Text::Weight::ExtraBold,
                                     .align = engine::Text::HAlign::Left});
   shop.gameSceneHideObj.push_back(&title.node());
-  Page(window, shop, dialogs, 10);
+  Page(window, shop, dialogs, 10, true);
   return shop;
 }
 

@@ -1,10 +1,7 @@
 #include "shop/coins/free_coin_dialog.h"
 
 #include <cstdint>
-#include <memory>
-#include <utility>
 
-#include "ads/ad_video.h"
 #include "data/user/user_data.h"
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
@@ -31,33 +28,12 @@ void FreeCoinDialog::ShowCount() {
 }
 
 void FreeCoinDialog::TapVideoShowButton() {
-  if (videoRequested_ || UserData::FreeCoinCount() <= 0) return;
-  videoRequested_ = true;
-  videoRewarded_ = false;
+  if (video_.Playing() || UserData::FreeCoinCount() <= 0) return;
   LoadingEffect::LoadingShow();
-  engine::Ref<FreeCoinDialog> self(this);
-  // A video that ends after the screen has gone still pays its coins.
-  auto rewarded = std::make_shared<bool>(false);
-  AdVideo::Show(
-      [self] {
-        if (self) self->FinishVideo();
-      },
-      [self, rewarded] {
-        if (std::exchange(*rewarded, true)) return;
-        if (self)
-          self->GetFreeCoin();
-        else
-          GrantFreeCoin();
-      },
-      [self] {
-        if (self) self->FinishVideo();
-      });
+  video_.Show([this] { FinishVideo(); }, [this] { GetFreeCoin(); }, [] { GrantFreeCoin(); });
 }
 
-void FreeCoinDialog::FinishVideo() {
-  videoRequested_ = false;
-  LoadingEffect::LoadingClose();
-}
+void FreeCoinDialog::FinishVideo() { LoadingEffect::LoadingClose(); }
 
 bool FreeCoinDialog::GrantFreeCoin() {
   if (UserData::FreeCoinCount() <= 0) return false;
@@ -72,8 +48,6 @@ bool FreeCoinDialog::GrantFreeCoin() {
 }
 
 void FreeCoinDialog::GetFreeCoin() {
-  if (videoRewarded_) return;
-  videoRewarded_ = true;
   if (!GrantFreeCoin()) return;
   if (applyUserData) applyUserData();
   ShowCount();

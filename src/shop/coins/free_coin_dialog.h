@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "shop/video_reward.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,5 @@ class FreeCoinDialog : public engine::Component {
 
  private:
   void ShowCount();
-  bool videoRequested_ = false;
-  bool videoRewarded_ = false;
+  VideoReward video_;
 };

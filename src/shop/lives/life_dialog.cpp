@@ -1,6 +1,5 @@
 #include "shop/lives/life_dialog.h"
 
-#include "ads/ad_video.h"
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
@@ -9,14 +8,11 @@
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "frame/time_to_string.h"
-#include "platform/preference_store.h"
+#include "shop/purchase/coin_payment.h"
 #include "shop/purchase/goods_report.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_manager.h"
-
-#include <memory>
-#include <utility>
 
 using Orbelle::Api::ServerShared::Data::CoinType;
 using Orbelle::Api::ServerShared::Data::RewardType;
@@ -78,44 +74,15 @@ void LifeDialog::GetLifeSuccess(const ShopMpo& entry) {
     purchaseSuccessDialog->Open(items.front().GetSpriteName(false));
 }
 
-bool LifeDialog::RewardGet(const ShopMpo& entry) {
-  if (entry.price_coin < 0 || UserData::Coin() < entry.price_coin) return false;
-  {
-    platform::PreferenceStore::Scope commit;
-    UserData::AddItem(Item::Create(entry.item_data));
-    UserData::SetCoin(UserData::Coin() - entry.price_coin);
-  }
-  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::LifeRecovery, -entry.price_coin), "");
-  return true;
-}
+bool LifeDialog::RewardGet(const ShopMpo& entry) { return coin_payment::Pay(entry, CoinType::LifeRecovery); }
 
 void LifeDialog::MovieShow() {
-  if (videoRequested_) return;
-  videoRequested_ = true;
-  videoRewarded_ = false;
+  if (video_.Playing()) return;
   LoadingEffect::LoadingShow();
-  engine::Ref<LifeDialog> self(this);
-  // The life is granted even when the screen has gone by the time the video ends.
-  auto rewarded = std::make_shared<bool>(false);
-  AdVideo::Show(
-      [self] {
-        if (self) self->FinishVideo();
-      },
-      [self, rewarded] {
-        if (std::exchange(*rewarded, true)) return;
-        if (self)
-          self->AdVideoReward();
-        else
-          GrantVideoLife();
-      },
-      [self] {
-        if (self) self->FinishVideo();
-      });
+  video_.Show([this] { FinishVideo(); }, [this] { AdVideoReward(); }, [] { GrantVideoLife(); });
 }
 
 void LifeDialog::AdVideoReward() {
-  if (videoRewarded_) return;
-  videoRewarded_ = true;
   if (dialog) dialog->Close();
   GrantVideoLife();
 }
@@ -125,10 +92,7 @@ void LifeDialog::GrantVideoLife() {
   goods_report::InsertHistory("", goods_report::RewardHistory(RewardType::LifeRecovery));
 }
 
-void LifeDialog::FinishVideo() {
-  videoRequested_ = false;
-  LoadingEffect::LoadingClose();
-}
+void LifeDialog::FinishVideo() { LoadingEffect::LoadingClose(); }
 
 void LifeDialog::Update() {
   if (UserData::GetLife() > 0 && dialog) dialog->Close();

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "shop/purchase_manager.h"
+#include "shop/video_reward.h"
 
 namespace engine {
 class Text;
@@ -54,6 +55,5 @@ class LifeDialog : public engine::Component {
 
  private:
   void OpenCoinShop();
-  bool videoRequested_ = false;
-  bool videoRewarded_ = false;
+  VideoReward video_;
 };

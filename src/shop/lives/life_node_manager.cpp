@@ -4,8 +4,7 @@
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
 #include "engine/text/text.h"
-#include "platform/preference_store.h"
-#include "shop/purchase/goods_report.h"
+#include "shop/purchase/coin_payment.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_item_list_node.h"
@@ -84,16 +83,12 @@ void LifeNodeManager::GetLifeSuccess(const ShopMpo& shopMpo) {
 }
 
 bool LifeNodeManager::RewardGet(const ShopMpo& shopMpo) {
-  if (shopMpo.price_coin < 0 || UserData::Coin() < shopMpo.price_coin) return false;
-  {
-    platform::PreferenceStore::Scope commit;
-    UserData::AddItem(Item::Create(shopMpo.item_data));
-    if (SellsUnlimitedTime()) UserData::SetMaxLife();
-    UserData::SetCoin(UserData::Coin() - shopMpo.price_coin);
-  }
-  if (SellsUnlimitedTime()) PurchaseFilterSet(UserData::IsUnlimitedLife());
-  goods_report::InsertHistory(goods_report::CoinHistory(PaymentType(), -shopMpo.price_coin), "");
-  return true;
+  const bool unlimited = SellsUnlimitedTime();
+  return coin_payment::Pay(shopMpo, PaymentType(), [&] {
+    if (!unlimited) return;
+    UserData::SetMaxLife();
+    PurchaseFilterSet(UserData::IsUnlimitedLife());
+  });
 }
 
 void LifeNodeManager::PurchaseFilterSet(bool isUnlimitedLife) {

@@ -1,5 +1,8 @@
 #include "shop/purchase/goods_report.h"
 
+#include <exception>
+#include <utility>
+
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
 #include "engine/core/task.h"
@@ -15,6 +18,25 @@ using Orbelle::Controllers::UserController;
 std::string Joined(const std::string& waiting, const std::string& entry) {
   if (entry.empty()) return waiting;
   return waiting.empty() ? entry : waiting + "," + entry;
+}
+
+// Saves go out one at a time: two in flight may arrive in either order, and the server keeps the
+// one that comes last. One asked for meanwhile goes next, with the state as it is by then.
+bool saving = false;
+bool saveWaiting = false;
+
+engine::Task<> SaveInTurn(std::string saveData) {
+  saving = true;
+  for (;;) {
+    try {
+      co_await UserController(Url::Main()).Save(UserData::GenerateId(), saveData);
+    } catch (const std::exception& e) {
+      engine::log::Error("goods_report.Save : Failed {}", e.what());
+    }
+    if (!std::exchange(saveWaiting, false)) break;
+    saveData = UserData::GetSaveData();
+  }
+  saving = false;
 }
 
 }  // namespace
@@ -44,7 +66,11 @@ void Save() {
     engine::log::Warning("goods_report.Save : no server address");
     return;
   }
-  engine::Detach(UserController(Url::Main()).Save(UserData::GenerateId(), UserData::GetSaveData()));
+  if (saving) {
+    saveWaiting = true;
+    return;
+  }
+  engine::Detach(SaveInTurn(UserData::GetSaveData()));
 }
 
 }  // namespace goods_report

@@ -5,25 +5,12 @@
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
 #include "engine/text/text.h"
-#include "frame/dialog.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/goods_report.h"
-#include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_item_list_node.h"
-#include "shop/sections/shop_manager.h"
 #include "ui/ui_utility.h"
 
 using Orbelle::Api::ServerShared::Data::CoinType;
-
-namespace {
-
-const ProductInfo* Matching(const std::vector<ProductInfo>& infos, const ShopMpo& entry) {
-  auto info = std::ranges::find_if(
-      infos, [&](const ProductInfo& p) { return p.productDto.product_id == entry.product_id; });
-  return info == infos.end() ? nullptr : &*info;
-}
-
-}  // namespace
 
 void CoinPurchaseNode::DataSet(const ShopMpo& entry, const ProductInfo& info,
                                CoinPurchaseNodeManager* manager) {
@@ -67,12 +54,6 @@ void CoinShelfNode::DataSet(const std::vector<ShelfNodeData>& shelfDataList,
   }
 }
 
-void CoinPurchaseNodeManager::Initialize(std::vector<ShopMpo> list, std::vector<ProductInfo> infos) {
-  shopMpoList = std::move(list);
-  productInfos = std::move(infos);
-  NodeIns();
-}
-
 void CoinPurchaseNodeManager::NodeIns() {
   for (CoinShelfNode* shelf : coinShelfNodeList) {
     shelf->node().SetActive(false);
@@ -84,8 +65,7 @@ void CoinPurchaseNodeManager::NodeIns() {
   // A pack without goods would leave a hole in its shelf: it takes no place.
   std::vector<ShelfNodeData> shown;
   for (const ShopMpo& entry : shopMpoList)
-    if (const ProductInfo* info = Matching(productInfos, entry);
-        info && !Item::Create(entry.item_data).empty())
+    if (const ProductInfo* info = ProductOf(entry); info && !Item::Create(entry.item_data).empty())
       shown.push_back({entry, *info});
   for (std::size_t first = 0; first < shown.size(); first += CoinShelfNode::kPacksPerShelf) {
     auto last = std::min(shown.size(), first + CoinShelfNode::kPacksPerShelf);
@@ -97,28 +77,6 @@ void CoinPurchaseNodeManager::NodeIns() {
   }
   coinShelfNodeOriginal->node().SetActive(false);
   if (adDeleteObject) adDeleteObject->SetAsLastSibling();
-}
-
-void CoinPurchaseNodeManager::PurchaseCoin(const ShopMpo& shopMpo, const ProductInfo& productInfo) {
-  engine::Ref<CoinPurchaseNodeManager> self(this);
-  engine::Ref<Dialog> failed(purchaseFailedDialog);
-  ShopManager::Purchasing(
-      shopMpo, productInfo,
-      [self](const ShopMpo& entry) {
-        if (self)
-          self->PurchaseSuccess(entry);
-        else
-          RewardGet(entry);
-      },
-      [failed] {
-        if (failed) failed->Open();
-      });
-}
-
-void CoinPurchaseNodeManager::PurchaseSuccess(const ShopMpo& shopMpo) {
-  RewardGet(shopMpo);
-  if (purchaseSuccessDialog) purchaseSuccessDialog->Open(shopMpo.sprite_name);
-  goods_report::Save();
 }
 
 void CoinPurchaseNodeManager::RewardGet(const ShopMpo& shopMpo) {

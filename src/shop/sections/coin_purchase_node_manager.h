@@ -6,13 +6,12 @@
 
 #include "engine/core/component.h"
 #include "shop/purchase_manager.h"
+#include "shop/sections/real_money_section.h"
 
 namespace engine {
 class Text;
 }  // namespace engine
 class CoinPurchaseNodeManager;
-class Dialog;
-class PurchaseSuccessDialog;
 class ShopItemListNode;
 
 // One coin pack on a shelf.
@@ -46,24 +45,23 @@ class CoinShelfNode : public engine::Component {
   void DataSet(const std::vector<ShelfNodeData>& shelfDataList, CoinPurchaseNodeManager* manager);
 };
 
-class CoinPurchaseNodeManager : public engine::Component {
+class CoinPurchaseNodeManager : public RealMoneySection {
  public:
   // Set by scene data.
   CoinShelfNode* coinShelfNodeOriginal = nullptr;
   engine::Node* adDeleteObject = nullptr;  // kept after the shelves
-  PurchaseSuccessDialog* purchaseSuccessDialog = nullptr;
-  Dialog* purchaseFailedDialog = nullptr;
 
-  std::vector<ShopMpo> shopMpoList;
-  std::vector<ProductInfo> productInfos;
   std::vector<CoinShelfNode*> coinShelfNodeList;
 
-  void Initialize(std::vector<ShopMpo> list, std::vector<ProductInfo> infos);
   // Packs whose product the store has not listed are left out; the rest pair up in order.
-  void NodeIns();
+  void NodeIns() override;
 
-  void PurchaseCoin(const ShopMpo& shopMpo, const ProductInfo& productInfo);
-  void PurchaseSuccess(const ShopMpo& shopMpo);
-  // Adds the pack's goods and reports the coins gained; the grant does not need the screen.
+  void PurchaseCoin(const ShopMpo& shopMpo, const ProductInfo& productInfo) {
+    Purchase(shopMpo, productInfo);
+  }
+  // Adds the pack's goods and reports the coins gained.
   static void RewardGet(const ShopMpo& shopMpo);
+
+ protected:
+  RewardGetFn RewardGetOf() const override { return &RewardGet; }
 };

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "frame/dialog.h"
-#include "platform/preference_store.h"
+#include "shop/purchase/coin_payment.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_item_list_node.h"
@@ -80,10 +80,7 @@ void ItemShopNodeManager::GetItemSuccess(const ShopMpo& shopMpo) {
   if (purchaseSuccessDialog && !items.empty()) purchaseSuccessDialog->Open(items.front().GetSpriteName(true));
 }
 
+// Items bought in the shop go unreported: their coins are in the next save only.
 bool ItemShopNodeManager::RewardGet(const ShopMpo& shopMpo) {
-  if (shopMpo.price_coin < 0 || UserData::Coin() < shopMpo.price_coin) return false;
-  platform::PreferenceStore::Scope commit;
-  UserData::AddItem(Item::Create(shopMpo.item_data));
-  UserData::SetCoin(UserData::Coin() - shopMpo.price_coin);
-  return true;
+  return coin_payment::Pay(shopMpo, std::nullopt);
 }

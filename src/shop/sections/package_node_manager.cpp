@@ -1,17 +1,11 @@
 #include "shop/sections/package_node_manager.h"
 
-#include <algorithm>
-
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
-#include "frame/dialog.h"
 #include "platform/preference_store.h"
-#include "shop/purchase/goods_report.h"
-#include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_item_list_node.h"
-#include "shop/sections/shop_manager.h"
 #include "shop/sections/shop_sprites.h"
 #include "ui/ui_utility.h"
 
@@ -54,21 +48,14 @@ void PackageNode::BuyButton() {
   if (packageNodeManager) packageNodeManager->PurhcasePackage(shopMpo, productInfo);
 }
 
-void PackageNodeManager::Initialize(std::vector<ShopMpo> list, std::vector<ProductInfo> infos) {
-  shopMpoList = std::move(list);
-  productInfos = std::move(infos);
-  NodeIns();
-}
-
 void PackageNodeManager::NodeIns() {
   for (PackageNode* row : packageNodeList) row->node().SetActive(false);
   if (!packageNodeOriginal) return;
   packageNodeOriginal->node().SetActive(true);
   std::size_t row = 0;
   for (const ShopMpo& entry : shopMpoList) {
-    auto info = std::ranges::find_if(
-        productInfos, [&](const ProductInfo& p) { return p.productDto.product_id == entry.product_id; });
-    if (info == productInfos.end()) continue;
+    const ProductInfo* info = ProductOf(entry);
+    if (!info) continue;
     if (row >= packageNodeList.size()) {
       PackageNode* made = UiUtility::Clone(packageNodeOriginal, 1).front();
       packageNodeOriginal->node().SetActive(true);
@@ -80,28 +67,6 @@ void PackageNodeManager::NodeIns() {
     node->DataSet(entry, *info, this);
   }
   packageNodeOriginal->node().SetActive(false);
-}
-
-void PackageNodeManager::PurhcasePackage(const ShopMpo& shopMpo, const ProductInfo& productInfo) {
-  engine::Ref<PackageNodeManager> self(this);
-  engine::Ref<Dialog> failed(purchaseFailedDialog);
-  ShopManager::Purchasing(
-      shopMpo, productInfo,
-      [self](const ShopMpo& entry) {
-        if (self)
-          self->PurchaseSuccess(entry);
-        else
-          RewardGet(entry);
-      },
-      [failed] {
-        if (failed) failed->Open();
-      });
-}
-
-void PackageNodeManager::PurchaseSuccess(const ShopMpo& shopMpo) {
-  RewardGet(shopMpo);
-  if (purchaseSuccessDialog) purchaseSuccessDialog->Open(shopMpo.sprite_name);
-  goods_report::Save();
 }
 
 void PackageNodeManager::RewardGet(const ShopMpo& shopMpo) {

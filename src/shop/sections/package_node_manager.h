@@ -6,15 +6,14 @@
 
 #include "engine/core/component.h"
 #include "shop/purchase_manager.h"
+#include "shop/sections/real_money_section.h"
 
 namespace engine {
 class Image;
 class SpriteAtlas;
 class Text;
 }  // namespace engine
-class Dialog;
 class PackageNodeManager;
-class PurchaseSuccessDialog;
 class ShopItemListNode;
 
 class PackageNode : public engine::Component {
@@ -40,23 +39,22 @@ class PackageNode : public engine::Component {
   void BuyButton();
 };
 
-class PackageNodeManager : public engine::Component {
+class PackageNodeManager : public RealMoneySection {
  public:
   // Set by scene data.
   PackageNode* packageNodeOriginal = nullptr;
-  PurchaseSuccessDialog* purchaseSuccessDialog = nullptr;
-  Dialog* purchaseFailedDialog = nullptr;
 
-  std::vector<ShopMpo> shopMpoList;
-  std::vector<ProductInfo> productInfos;
   std::vector<PackageNode*> packageNodeList;
 
-  void Initialize(std::vector<ShopMpo> list, std::vector<ProductInfo> infos);
   // Rows are reused in order; packages the store has not listed are left out.
-  void NodeIns();
+  void NodeIns() override;
 
-  void PurhcasePackage(const ShopMpo& shopMpo, const ProductInfo& productInfo);
-  void PurchaseSuccess(const ShopMpo& shopMpo);
+  void PurhcasePackage(const ShopMpo& shopMpo, const ProductInfo& productInfo) {
+    Purchase(shopMpo, productInfo);
+  }
   // Adds the package's goods; a package writes no coin history, coins or not.
   static void RewardGet(const ShopMpo& shopMpo);
+
+ protected:
+  RewardGetFn RewardGetOf() const override { return &RewardGet; }
 };

@@ -1,0 +1,23 @@
+#include "shop/purchase/coin_payment.h"
+
+#include "data/goods/item.h"
+#include "data/user/user_data.h"
+#include "platform/preference_store.h"
+#include "shop/purchase/goods_report.h"
+
+namespace coin_payment {
+
+bool Pay(const ShopMpo& entry, std::optional<Orbelle::Api::ServerShared::Data::CoinType> reportAs,
+         const std::function<void()>& alsoInCommit) {
+  if (entry.price_coin < 0 || UserData::Coin() < entry.price_coin) return false;
+  {
+    platform::PreferenceStore::Scope commit;
+    UserData::AddItem(Item::Create(entry.item_data));
+    if (alsoInCommit) alsoInCommit();
+    UserData::SetCoin(UserData::Coin() - entry.price_coin);
+  }
+  if (reportAs) goods_report::InsertHistory(goods_report::CoinHistory(*reportAs, -entry.price_coin), "");
+  return true;
+}
+
+}  // namespace coin_payment
