@@ -1,12 +1,12 @@
 #include "home/update_dialog.h"
 
+#include "data/master/mst_data.h"
 #include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
 #include "platform/device.h"
 #include "platform/open_url.h"
-#include "platform/settings.h"
 #include "ui/extensions/application_extensions.h"
 
 std::string UpdateDialog::DefaultMessage() { return Localization::GetText(kDefaultMessageKey); }
@@ -31,7 +31,7 @@ void UpdateDialog::CheckUpdate(const std::string& serverAppVer, const std::strin
 }
 
 void UpdateDialog::YesButton() {
-  std::string page = platform::settings::Text("store_page");
+  std::string page = MstData::StoreURL();
   if (page.empty()) {
     engine::log::Warning("The settings name no store page to update from");
     return;

@@ -28,6 +28,7 @@ constexpr std::size_t kPasswordBytes = 64;
 constexpr std::size_t kSaveDataBytes = std::size_t{64} * 1024;
 constexpr std::size_t kHistoryBytes = std::size_t{512} * 1024;
 constexpr std::size_t kReferrerBytes = 1024;
+constexpr std::size_t kErrorLogBytes = 16 * 1024;
 constexpr std::size_t kMinPassword = 8;
 constexpr std::size_t kMaxPassword = 16;
 constexpr std::size_t kSaveDataFields = 26;
@@ -130,6 +131,7 @@ const std::map<std::string, GameFunctions::Function, std::less<>>& GameFunctions
       {"User/FinishRestore", &GameFunctions::FinishRestore},
       {"User/CheckLoginBonus", &GameFunctions::CheckLoginBonus},
       {"User/GetLoginBonus", &GameFunctions::GetLoginBonus},
+      {"User/ErrorLogHistory", &GameFunctions::ErrorLogHistory},
       {"User/UpdateTutorialState", &GameFunctions::UpdateTutorialState},
       {"User/InsertHistory", &GameFunctions::InsertHistory},
       {"General/GetGeneral", &GameFunctions::GetGeneral},
@@ -140,6 +142,7 @@ const std::map<std::string, GameFunctions::Function, std::less<>>& GameFunctions
       {"Takeover/ChangePassword", &GameFunctions::ChangePassword},
       {"Takeover/Load", &GameFunctions::LoadTakeover},
       {"Purchase/GetProducts", &GameFunctions::GetProducts},
+      {"Purchase/GetProductList", &GameFunctions::GetProductList},
       {"Ad/GetAdList", &GameFunctions::GetAdList},
       {"InstallReferrer/InsertInstallReferrerHistory", &GameFunctions::InsertInstallReferrerHistory},
   };
@@ -253,6 +256,15 @@ std::string GameFunctions::GetLoginBonus(const RequestForm& form) {
                                     .lastLoginBonusDatetime = {granted ? now : player.bonusTicks},
                                     .loginBonusDays = granted ? player.bonusDays + 1 : player.bonusDays};
   return Encode(bonus);
+}
+
+std::string GameFunctions::ErrorLogHistory(const RequestForm& form) {
+  const std::string& description = form.Text("error_des", kErrorLogBytes);
+  const std::string& appVer = form.Text("app_ver", kNameBytes);
+  ServerStore::Transaction transaction(store_);
+  store_.AddErrorLog(Player(form).id, description, appVer, NowTicks());
+  transaction.Commit();
+  return {};
 }
 
 std::string GameFunctions::UpdateTutorialState(const RequestForm& form) {
@@ -370,6 +382,10 @@ std::string GameFunctions::GetProducts(const RequestForm& form) {
   Player(form);
   return Encode(content_.catalogue);
 }
+
+// The catalogue for no player in particular; the library's own product form reads its first four
+// elements of each product.
+std::string GameFunctions::GetProductList(const RequestForm&) { return Encode(content_.catalogue); }
 
 std::string GameFunctions::GetAdList(const RequestForm& form) {
   form.Int("ver", 0, kLargest);

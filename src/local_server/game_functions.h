@@ -35,6 +35,7 @@ class GameFunctions {
   std::string FinishRestore(const RequestForm& form);
   std::string CheckLoginBonus(const RequestForm& form);
   std::string GetLoginBonus(const RequestForm& form);
+  std::string ErrorLogHistory(const RequestForm& form);
   std::string UpdateTutorialState(const RequestForm& form);
   std::string InsertHistory(const RequestForm& form);
   std::string GetGeneral(const RequestForm& form);
@@ -45,6 +46,7 @@ class GameFunctions {
   std::string ChangePassword(const RequestForm& form);
   std::string LoadTakeover(const RequestForm& form);
   std::string GetProducts(const RequestForm& form);
+  std::string GetProductList(const RequestForm& form);
   std::string GetAdList(const RequestForm& form);
   std::string InsertInstallReferrerHistory(const RequestForm& form);
 

@@ -56,6 +56,12 @@ CREATE TABLE IF NOT EXISTS reward_history (
   reward_type INTEGER NOT NULL,
   at_ticks INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS error_logs (
+  id INTEGER PRIMARY KEY,
+  player INTEGER NOT NULL REFERENCES players(id),
+  description TEXT NOT NULL, app_ver TEXT NOT NULL,
+  at_ticks INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS referrers (
   player INTEGER PRIMARY KEY REFERENCES players(id),
   referrer TEXT NOT NULL, click_datetime TEXT NOT NULL, install_begin_datetime TEXT NOT NULL,
@@ -360,6 +366,24 @@ std::vector<int> ServerStore::RewardHistory(std::int64_t player) {
   query.Bind(player);
   std::vector<int> entries;
   while (query.Step()) entries.push_back(static_cast<int>(query.Int(0)));
+  return entries;
+}
+
+void ServerStore::AddErrorLog(std::int64_t player, std::string_view description, std::string_view appVer,
+                              std::int64_t ticks) {
+  Statement(db_, "INSERT INTO error_logs (player, description, app_ver, at_ticks) VALUES (?, ?, ?, ?)")
+      .Bind(player)
+      .Bind(description)
+      .Bind(appVer)
+      .Bind(ticks)
+      .Run();
+}
+
+std::vector<std::string> ServerStore::ErrorLogs(std::int64_t player) {
+  Statement query(db_, "SELECT description FROM error_logs WHERE player = ? ORDER BY id");
+  query.Bind(player);
+  std::vector<std::string> entries;
+  while (query.Step()) entries.push_back(query.Text(0).value_or(""));
   return entries;
 }
 

@@ -91,6 +91,10 @@ class ServerStore {
   // "type_change_balance" and reward codes, in arrival order.
   std::vector<std::string> CoinHistory(std::int64_t player);
   std::vector<int> RewardHistory(std::int64_t player);
+  // The error reports of a player's device, in arrival order.
+  void AddErrorLog(std::int64_t player, std::string_view description, std::string_view appVer,
+                   std::int64_t ticks);
+  std::vector<std::string> ErrorLogs(std::int64_t player);
   void SetReferrer(std::int64_t player, std::string_view referrer, std::string_view click,
                    std::string_view installBegin, std::int64_t ticks);
   std::optional<std::string> Referrer(std::int64_t player);

@@ -3,21 +3,28 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "analytics/continuous_measurement.h"
 #include "analytics/install_referrer.h"
 #include "analytics/web_analytics.h"
+#include "data/user/user_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/screen.h"
+#include "frame/asset_folder.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/install_referrer_service.h"
 #include "platform/preference_store.h"
+#include "platform/settings.h"
+#include "scenes/scenes.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -152,6 +159,52 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   EXPECT_EQ(bodies[2],
             with("transaction") +
                 "&pr2id=coin_3&pr2nm=coin_3&pr2pr=480&pr2qt=1&ta=App%20Store&ti=T-1&tr=480&qt=2500");
+}
+
+// The player's scenes report themselves as screen views when they start, to the settings' endpoint.
+TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
+  httplib::Server server;
+  std::mutex mutex;
+  std::vector<std::string> bodies;
+  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
+    std::lock_guard lock(mutex);
+    bodies.push_back(req.body);
+  });
+  server.set_keep_alive_max_count(1);
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  std::string settings = testenv::DataDir() + "/settings.json";
+  {
+    std::ofstream file(settings);
+    file << R"({"analytics": {"endpoint": "http://127.0.0.1:)" << port << R"(/collect"}})";
+  }
+  ASSERT_TRUE(platform::settings::Load(settings));
+  frame::SetAssetFolder(testenv::AssetsDir());
+  UserData::SetTutorialCategory(8);  // past the guided home, which would take "Home"'s place
+  scenes::RegisterAll();
+
+  auto seen = [&](const std::string& name) {
+    auto until = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < until) {
+      engine::runtime::Frame(1.0 / 60);
+      platform::http::Poll();
+      {
+        std::lock_guard lock(mutex);
+        for (const std::string& body : bodies)
+          if (body.find("t=screenview") != std::string::npos && body.ends_with("&cd=" + name)) return true;
+      }
+      std::this_thread::sleep_for(2ms);
+    }
+    return false;
+  };
+  ASSERT_TRUE(engine::scenes::LoadNow("Home"));
+  EXPECT_TRUE(seen("Home"));
+  ASSERT_TRUE(engine::scenes::LoadNow("Game"));
+  EXPECT_TRUE(seen("Game"));
+  engine::scenes::Shutdown();
+  server.stop();
+  thread.join();
 }
 
 TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {

@@ -27,7 +27,7 @@ TEST_F(BadRequests, AreRefusedAndChangeNothing) {
     int status;
   };
   const Case cases[] = {
-      {"a function no controller has", "/Android/User/ErrorLogHistory", "generate_id=" + id, 404},
+      {"a function the server does not have", "/Android/User/Withdraw", "generate_id=" + id, 404},
       {"another platform", "/iOS/User/Save", "generate_id=" + id + "&save_data=" + save, 404},
       {"an unknown area", "/Android/Shop/Save", "generate_id=" + id + "&save_data=" + save, 404},
       {"an unknown player", "/Android/User/Save", "generate_id=nobody&save_data=" + save, 403},

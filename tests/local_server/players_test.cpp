@@ -11,6 +11,7 @@
 #include "server/controllers/puzzle_controller.h"
 #include "server/controllers/user_controller.h"
 #include "server/install_referrer/install_referrer_controller.h"
+#include "server/purchase/purchase_controller.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST_F(Players, StageResultsHistoriesTutorialAndReferrerAreKept) {
   Await(PuzzleController(Url::Main()).FinishStage(id, 12, 0, 95, 1, 2, 3, 4, 5, SaveText(70, 12), "1.0.0"));
   Await(UserController(Url::Main()).InsertHistory(id, "6_-30_70,1_5_75", "1", "1.0.0"));
   Await(UserController(Url::Main()).UpdateTutorialState(id, 2, 3));
+  Await(UserController(Url::Main()).ErrorLogHistory(id, "stage 12 froze", "1.0.0"));
   Await(Trevik::InstallReferrer::InstallReferrerController(Url::Main())
             .InsertInstallReferrerHistory(id, "utm_source=garden", {}, {}));
 
@@ -67,6 +69,7 @@ TEST_F(Players, StageResultsHistoriesTutorialAndReferrerAreKept) {
   EXPECT_EQ(store.CoinHistory(player->id), (std::vector<std::string>{"6_-30_70", "1_5_75"}));
   EXPECT_EQ(store.RewardHistory(player->id), std::vector<int>{1});
   EXPECT_EQ(store.Referrer(player->id), "utm_source=garden");
+  EXPECT_EQ(store.ErrorLogs(player->id), std::vector<std::string>{"stage 12 froze"});
 }
 
 TEST_F(Players, HistoryWrittenWhileTheServerIsDownArrivesOnceInOrderWhenItIsBack) {
@@ -129,6 +132,12 @@ TEST_F(Players, TheDataFileGivesTheSettingsTheAdTableAndTheCatalogue) {
   for (const auto& product : *catalogue->ProductInfoes)
     deposit = deposit || product->product_id.ends_with(".deposit");
   EXPECT_TRUE(deposit);
+
+  // The client library's own catalogue call asks for no player and reads the same products.
+  auto library = Await(Trevik::Purchase::PurchaseController(Url::Main()).GetProductList());
+  ASSERT_TRUE(library && library->ProductInfoes);
+  ASSERT_EQ(library->ProductInfoes->size(), catalogue->ProductInfoes->size());
+  EXPECT_EQ((*library->ProductInfoes)[0]->product_id, (*catalogue->ProductInfoes)[0]->product_id);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The "Game" scene: the goal bar with the level and the pause button, the board between the goal
 // bar and the item bar, the tutorial layer, and every window a play can open.
+#include "analytics/web_analytics_log_screen.h"
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
 #include "engine/core/scene.h"
@@ -75,6 +76,7 @@ void WireTutorial(PuzzleManager& board) {
 
 void BuildGame(engine::Scene& scene) {
   kit::Shell shell = kit::MakeShell(scene);
+  shell.canvas.Add<Orbelle::Analytics::WebAnalyticsLogScreen>();
   Node& screen = shell.safe;
   Node& popups = shell.popups;
 

@@ -1,5 +1,6 @@
 #include "scenes/home/home_scene.h"
 
+#include "analytics/web_analytics_log_screen.h"
 #include "engine/controls/button.h"
 #include "engine/core/scene.h"
 #include "frame/dialog.h"
@@ -77,6 +78,7 @@ void AddDeveloperPanels(kit::Shell& shell, const HomeTab& home, const StoryDialo
 
 void BuildHome(engine::Scene& scene, bool tutorial) {
   kit::Shell shell = kit::MakeShell(scene);
+  shell.canvas.Add<Orbelle::Analytics::WebAnalyticsLogScreen>();
   Node& popups = shell.popups;
   auto& tabs = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
   shell.safe.Find("homeSceneManager")->Add<Orbelle::LocalNotification::LocalNotificationController>();
