@@ -44,7 +44,7 @@ engine::Task<> AdPlayer::ShowAd(CancellationToken token, bool waitForLoad) {
     FinishAction();
     co_return;
   }
-  engine::log::Info("{} : Load", ClassName());
+  if (LogsEachStep()) engine::log::Info("{} : Load", ClassName());
   isShowRequest_ = true;
   loadStartTicks_ = engine::clock::UtcTicks();
   client->Load(receiver());
@@ -62,7 +62,7 @@ engine::Task<> AdPlayer::ShowAd(CancellationToken token, bool waitForLoad) {
   }
   if (client->adStatus() != AdStatus::Loaded) {
     // A load failure runs the failed action through its own handler.
-    engine::log::Info("{} . ShowAd : adStatus != AdStatus.Loaded 1", ClassName());
+    if (LogsEachStep()) engine::log::Info("{} . ShowAd : adStatus != AdStatus.Loaded 1", ClassName());
     FinishAction();
     co_return;
   }
@@ -74,12 +74,15 @@ engine::Task<> AdPlayer::ShowAd(CancellationToken token, bool waitForLoad) {
     co_return;
   }
   if (client->adStatus() != AdStatus::Loaded) {
-    engine::log::Info("{} . ShowAd : adStatus != AdStatus.Loaded 2", ClassName());
+    if (LogsEachStep()) engine::log::Info("{} . ShowAd : adStatus != AdStatus.Loaded 2", ClassName());
     FinishAction();
     co_return;
   }
   DisposeCancellationTokenSources();
-  engine::log::Info("{} : Show {}, Time = {}", ClassName(), client->ClassName(), SecondsSinceLoadStart());
+  if (LogsEachStep())
+    engine::log::Info("{} : Show {}, Time = {}", ClassName(), client->ClassName(), SecondsSinceLoadStart());
+  else
+    engine::log::Info("{} : Show , Time = {}", ClassName(), SecondsSinceLoadStart());
   client->Show();
 }
 

@@ -46,6 +46,8 @@ class AdPlayer : public AdInvoker {
   virtual void CloseRequest() = 0;
   // Runs after CloseRequest when a request ended in a load failure or a time-out.
   virtual void FailRequest() {}
+  // Whether the log names the load and each status check of a request, and the client shown.
+  virtual bool LogsEachStep() const { return false; }
 
  private:
   engine::Task<> ShowAd(CancellationToken token, bool waitForLoad);

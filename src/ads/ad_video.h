@@ -38,6 +38,7 @@ class AdVideo final : public Trevik::Ad::AdPlayer {
               Action failedAction);
   void CloseRequest() override;
   void FailRequest() override;
+  bool LogsEachStep() const override { return true; }
 
   static engine::Ref<AdVideo> instance_;
 

@@ -38,6 +38,10 @@ TEST_F(Interstitial, APreloadedInterstitialShowsAndFinishesOnceAfterItsClose) {
   Frames(5);
   EXPECT_EQ(calls.trail, std::vector<std::string>{"finish"});
   EXPECT_TRUE(log.Has("AdInterstitial : OnAdClosed"));
+  // The interstitial's own lines: its show without the client's name, and no load steps.
+  EXPECT_EQ(log.Starting("AdInterstitial : Show , Time = "), 1);
+  EXPECT_FALSE(log.Has("AdInterstitial : Load"));
+  EXPECT_EQ(log.Starting("AdInterstitial . ShowAd : adStatus"), 0);
 }
 
 TEST_F(Interstitial, NoAdByTheDrawEndsAtOnceAndKeepsThePreload) {

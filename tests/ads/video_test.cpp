@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ad_fixture.h"
 #include "ads/video_check_dialog.h"
 #include "data/user/user_data.h"
@@ -64,6 +66,8 @@ TEST_F(Video, AVideoStillLoadingIsWaitedForAndAWatchedOneRewardsOnce) {
   ExpectOneEnd(calls, false, true);
   EXPECT_EQ(calls.trail.front(), "reward") << "the viewer earned it before closing";
   EXPECT_TRUE(FramesUntil([&] { return videoClient->adStatus() == AdStatus::Loaded; })) << "preloaded again";
+  EXPECT_TRUE(log.Has("AdVideo : Load"));
+  EXPECT_EQ(log.Starting("AdVideo : Show " + std::string(videoClient->ClassName()) + ", Time = "), 1);
 }
 
 TEST_F(Video, ASkippedVideoOnlyCloses) {
