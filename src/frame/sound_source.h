@@ -12,7 +12,6 @@ class SoundSource : public engine::Component {
   SoundSource(Track track, std::string clip, bool loop)
       : track_(track), clip_(std::move(clip)), loop_(loop) {}
 
-  Track GetTrack() const { return track_; }
   const std::string& Clip() const { return clip_; }
   void SetClip(std::string clip) { clip_ = std::move(clip); }
   bool Loop() const { return loop_; }

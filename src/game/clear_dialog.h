@@ -47,8 +47,6 @@ class ClearDialog : public engine::Component {
   void Close();
 
   int GetDeposit() const { return getDeposit_; }
-  int NowDeposit() const { return nowDeposit_; }
-  int OldDeposit() const { return oldDeposit_; }
   DepositState State() const { return state_; }
   // The whole sequence has played and the next button is in.
   bool IsShown() const { return shown_; }

@@ -23,8 +23,6 @@ class FailedDialog : public engine::Component {
   void ClickRery();
   void ClickReturnHome();
 
-  void SetReturnHomeAction(std::function<void()> action) { returnHomeAction_ = std::move(action); }
-
  private:
   std::function<void()> returnHomeAction_;
 };

@@ -11,9 +11,6 @@ struct LocalDateTime {
   int hour = 0, minute = 0, second = 0;
   int weekday = 0;                 // 0 Sunday .. 6 Saturday
   std::chrono::seconds utcOffset;  // local minus UTC at that moment
-  bool SameDay(const LocalDateTime& other) const {
-    return year == other.year && month == other.month && day == other.day;
-  }
 };
 
 // Whole seconds; what lies below them is dropped.

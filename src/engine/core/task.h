@@ -116,8 +116,9 @@ class [[nodiscard]] Task {
     if (!handle_) throw std::logic_error("awaited an empty task");
     if (handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     if constexpr (!std::is_void_v<T>) {
-      if (!handle_.promise().value) throw std::logic_error("a task ended without its value");
-      return std::move(*handle_.promise().value);
+      auto& value = handle_.promise().value;
+      if (!value) throw std::logic_error("a task ended without its value");
+      return std::move(*value);
     }
   }
 
@@ -210,8 +211,9 @@ class Completion {
   Task<T> Wait() const {
     auto state = state_;
     co_await Until([state] { return state->value.has_value(); });
-    if (!state->value) throw std::logic_error("a completion was awaited past its value");
-    co_return std::move(*state->value);
+    std::optional<T>& value = state->value;
+    if (!value) throw std::logic_error("a completion was awaited past its value");
+    co_return std::move(*value);
   }
 
  private:

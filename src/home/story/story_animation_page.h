@@ -21,7 +21,6 @@ class StoryAnimationPage : public engine::Component {
 
   // Prepared for the step being played.
   bool IsSet() const { return isSet_; }
-  void SetIsSet(bool value) { isSet_ = value; }
 
   engine::CanvasGroup* Canvas();
 

@@ -49,8 +49,6 @@ class ContactManager : public engine::Component {
   // A support request (true) or feedback (false): its topics, headings and whether an account is asked.
   bool isContact = true;
 
-  bool IsDropdownSelected() const { return isDropdownSelected_; }
-
   void Open();
   void SetDropDown();
   void SetEnterButton();

@@ -41,8 +41,6 @@ class TutorialHomeManager : public engine::Component {
   float messageDialogUpperPosY = 0;
   float messageDialogLowerPosY = -300;
 
-  float RemainingTime() const { return time_; }
-
   void Start() override;
   void Update() override;
 

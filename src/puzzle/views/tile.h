@@ -89,11 +89,8 @@ class Tile : public engine::Component, public engine::PointerClickHandler {
 
   SquareData* squareData() const { return squareData_; }
   bool IsDelete() const { return squareData_ && squareData_->squareCategory == SquareCategory::Delete; }
-  // The kind the view showed last: it picks the removal and release animations.
-  SquareCategory ShownCategory() const { return squareCategory_; }
   const std::vector<BaggageEffect*>& BaggageEffects() const { return baggageEffects_; }
   bool HasTutorialCanvas() const { return marked_ && canvas_ != nullptr; }
-  bool IsLifted() const { return canvas_ != nullptr; }
 
  private:
   const engine::Sprite* FindSprite(const std::string& name) const;

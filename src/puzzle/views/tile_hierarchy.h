@@ -47,7 +47,6 @@ class TileHierarchy : public engine::Component {
                                 const TileSorts& tileSorts, const std::vector<int>& deleteBaggagePatterns,
                                 const Tile::ClickAction& clickTileAction);
 
-  int HierarchyId() const { return hierarchyId_; }
   // Where a piece anchored at cell (x, y) of a grid width x height has its top-left corner.
   static engine::Vec2 PiecePosition(int x, int y, int width, int height);
 

@@ -19,7 +19,6 @@ class GeneralManager {
   engine::Task<> GetGeneral();
 
   const Rows& GeneralList() const { return generalList_; }
-  void SetGeneralList(Rows rows) { generalList_ = std::move(rows); }
 
   // Row 2 sets the review prompt's first stage and interval, row 3 the first stage with
   // interstitials; the last of several rows with one id wins. Throws on an empty row, after

@@ -45,7 +45,6 @@ class UIAnimationHelper {
     std::erase_if(onFinished_, [id](const Finished& f) { return f.id == id; });
   }
   void ClearFinished() { onFinished_.clear(); }
-  bool HasFinished() const { return !onFinished_.empty(); }
 
   // The captured rest pose.
   engine::Vec2 position{}, scale{1, 1}, size{};

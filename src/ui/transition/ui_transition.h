@@ -73,7 +73,6 @@ class UITransition : public Relatable<UITransition>,
   bool isShow() const { return state_ != State::Hide; }
   bool isPlaying() const { return isPlaying_; }
   State state() const { return state_; }
-  void SetState(State state) { state_ = state; }
 
   // With Play, showing happens only from Hide and hiding only from another state; Replay always
   // restarts; Skip jumps to the end. callback runs when this element's own animation ends.

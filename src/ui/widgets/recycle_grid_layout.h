@@ -59,7 +59,6 @@ class RecycleGridLayout : public engine::Component,
   // Grows more negative as the view moves toward later entries.
   float scrollPos() const;
   int currentNodeIdx() const { return currentNodeIdx_; }
-  void SetCurrentNodeIdx(int index) { currentNodeIdx_ = index; }
   float scrollDiff() const { return scrollDiff_; }
   // Every live node, in display order: the first shows currentNodeIdx.
   const std::list<engine::Node*>& itemList() const { return itemList_; }
