@@ -97,9 +97,10 @@ std::string PurchaseManager::DepositProductId() {
 
 void PurchaseManager::RequestListings() {
   std::vector<platform::store::Product> products;
+  products.reserve(productList_.size());
   for (const ProductInfo& info : productList_)
     products.push_back({.productId = info.productDto.product_id, .listPrice = info.productDto.price});
-  platform::store::FetchListings(std::move(products), &PurchaseManager::SetListings);
+  platform::store::FetchListings(products, &PurchaseManager::SetListings);
 }
 
 void PurchaseManager::SetListings(const std::vector<platform::store::Listing>& listings) {

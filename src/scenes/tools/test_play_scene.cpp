@@ -19,7 +19,6 @@ namespace scenes::tools {
 namespace {
 
 using engine::Node;
-using kit::Vec2;
 namespace theme = kit::theme;
 namespace TestPlay = Orbelle::Tool::TestPlay;
 

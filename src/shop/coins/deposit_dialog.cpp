@@ -57,7 +57,7 @@ void DepositDialog::SetPurchaseButton() {
 
 void DepositDialog::SetPrice() {
   product = PurchaseManager::GetDepositProductInfo();
-  if (product && priceText) priceText->SetText(product->product->priceText);
+  if (product && product->product && priceText) priceText->SetText(product->product->priceText);
 }
 
 void DepositDialog::TapPurchase() {

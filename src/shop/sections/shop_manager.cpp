@@ -26,6 +26,7 @@ void SetShown(engine::Component* section, bool shown) {
 
 std::vector<std::string> ProductIds(const std::vector<ShopMpo>& list) {
   std::vector<std::string> ids;
+  ids.reserve(list.size());
   for (const ShopMpo& shop : list) ids.push_back(shop.product_id);
   return ids;
 }
@@ -163,7 +164,8 @@ void ShopManager::SetScrollPostion(ShopCategory category) {
 }
 
 void ShopManager::Purchasing(const ShopMpo& shopMpo, const ProductInfo& productInfo,
-                             std::function<void(const ShopMpo&)> success, std::function<void()> failed) {
+                             const std::function<void(const ShopMpo&)>& success,
+                             const std::function<void()>& failed) {
   if (purchasing) return;
   purchasing = true;
   LoadingEffect::LoadingShow();

@@ -57,7 +57,8 @@ class ShopManager : public engine::Component {
   // delivered, the shop that is open is rebuilt (an entry at its buy limit leaves it) and success
   // runs; otherwise failed does.
   static void Purchasing(const ShopMpo& shopMpo, const ProductInfo& productInfo,
-                         std::function<void(const ShopMpo&)> success, std::function<void()> failed);
+                         const std::function<void(const ShopMpo&)>& success,
+                         const std::function<void()>& failed);
 
  private:
   void ShopMpoGetSuccess(const std::vector<ShopMpo>& list);

@@ -68,7 +68,8 @@ bool MarkFootprint(StageLayer& layer, Vec2i anchor, std::vector<bool>& claimed) 
   Vec2i size = piece.Size();
   piece.placementPos = {};
   auto claim = [&](Vec2i c) {
-    auto index = static_cast<std::size_t>(c.y * layer.Width() + c.x);
+    auto index = (static_cast<std::size_t>(c.y) * static_cast<std::size_t>(layer.Width())) +
+                 static_cast<std::size_t>(c.x);
     if (claimed[index]) return false;
     claimed[index] = true;
     return true;
@@ -213,7 +214,8 @@ void Manager::CreateGrid(int layer, bool down) {
   base->node().SetActive(true);
   for (int y = 0; y < GridNum.y; ++y) {
     for (int x = 0; x < GridNum.x; ++x) {
-      auto index = static_cast<std::size_t>(y * GridNum.x + x);
+      auto index =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(GridNum.x)) + static_cast<std::size_t>(x);
       if (index >= list.size()) {
         engine::Node& copy = engine::Node::Clone(base->node(), *base->node().parent());
         list.push_back(copy.Get<Grid>());
@@ -230,7 +232,8 @@ void Manager::CreateGrid(int layer, bool down) {
 
 Grid* Manager::GridAt(Vec2i anchor) const {
   if (anchor.x < 0 || anchor.y < 0 || anchor.x >= GridNum.x || anchor.y >= GridNum.y) return nullptr;
-  auto index = static_cast<std::size_t>(anchor.y * GridNum.x + anchor.x);
+  auto index = (static_cast<std::size_t>(anchor.y) * static_cast<std::size_t>(GridNum.x)) +
+               static_cast<std::size_t>(anchor.x);
   return index < gridList.size() ? gridList[index] : nullptr;
 }
 

@@ -27,7 +27,7 @@ std::string DebugAdPanel::RowText(const std::string* type, const std::string* pe
 }
 
 void DebugAdPanel::Fill(const std::vector<std::shared_ptr<AdClientBase>>* clients, int spot,
-                        const char* title, Show show) {
+                        const char* title, const Show& show) {
   static const std::vector<std::shared_ptr<AdClientBase>> kNone;
   const auto& list = clients ? *clients : kNone;
   const Trevik::Ad::AdManager* manager = adManager ? adManager() : nullptr;

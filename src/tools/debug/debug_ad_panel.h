@@ -46,7 +46,7 @@ class DebugAdPanel : public engine::Component {
  private:
   using Show = std::function<void(std::shared_ptr<Trevik::Ad::AdClientBase>)>;
   void Fill(const std::vector<std::shared_ptr<Trevik::Ad::AdClientBase>>* clients, int spot,
-            const char* title, Show show);
+            const char* title, const Show& show);
 };
 
 }  // namespace Orbelle::Tool

@@ -31,6 +31,7 @@ engine::Task<> MultiThinkPanel::StartTest(int count) {
   std::vector<int> ids = *stageIds;
   std::vector<ThinkNode*> rows = UiUtility::CreateNode(nodeBase, static_cast<int>(ids.size()), &nodes);
   std::vector<engine::Task<>> tests;
+  tests.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) tests.push_back(rows[i]->StartThink(count, ids[i]));
   co_await engine::WhenAll(std::move(tests));
   if (closeButton) closeButton->SetInteractable(true);
