@@ -424,21 +424,10 @@ ShopManager& AddShop(Node& parent, const PurchaseDialogs& dialogs, ShopForm form
     Page(popup.window, shop, dialogs, 80, false);
     return shop;
   }
-  Node& root = kit::Fill(parent, "shop");
-  auto& canvas = root.Add<engine::Canvas>();
-  canvas.SetEnabled(false);
-  auto& group = root.Add<engine::CanvasGroup>();
-  kit::Image(root, "back", {.color = theme::kCream, .raycast = true}).node().rect().Stretch();
-  Node& window = kit::Fill(root, "window");
-  auto& dialog = root.Add<Dialog>();
-  dialog.canvas = &canvas;
-  dialog.window = &window;
-  dialog.canvasGroup = &group;
-  dialog.openAnimType = Dialog::AnimType::Alpha;
-  dialog.closeAnimType = Dialog::AnimType::Alpha;
-  dialog.maxAlpha = 0;
-  auto& shop = root.Add<ShopManager>();
-  shop.shopDialog = &dialog;
+  kit::Page page = kit::MakePage(parent, "shop", {.opaque = true});
+  Node& window = page.window;
+  auto& shop = page.root.Add<ShopManager>();
+  shop.shopDialog = &page.dialog;
   shop.notEnoughCoinsDialog = &dialogs.notEnoughCoins;
   engine::Text& title = kit::Label(window, "title",
                                    {.key = "shop_title",
