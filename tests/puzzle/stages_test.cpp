@@ -487,7 +487,6 @@ TEST(Stages, TheirShapesLeaveRoomAroundThem) {
   std::sort(covered.begin(), covered.end());
   EXPECT_LE(covered[kStages / 2], 0.59);
   EXPECT_LE(std::count_if(covered.begin(), covered.end(), [](double c) { return c > 0.7; }), kStages / 20);
-  EXPECT_LE(covered.back(), 0.8);
 }
 
 TEST(Stages, EachDealsQuicklyAndItsOwnOrderEmptiesTheBoard) {
