@@ -39,7 +39,9 @@ constexpr double kOpeningRate = 0.5;  // stages 3 to 10
 constexpr double kHardRate = 0.15;    // a stage below this is followed by an easier one
 constexpr double kRebound = 0.06;     // by at least this much
 constexpr int kOutlineGap = 10;       // no outline twice within this many stages
-constexpr int kBottomSlack = 2;       // bottom pieces that may move up when an outline is a little small
+constexpr double kRoomiest = 1.3;     // an outline that holds more than this of the bottom is drawn small
+constexpr std::size_t kEnoughOutlines = 8;
+constexpr int kBottomSlack = 2;  // bottom pieces that may move up when an outline is a little small
 constexpr int kStagesPerSheet = 50;
 
 struct Chosen {
@@ -186,14 +188,20 @@ class Generator {
   // Outlines not seen in the last stages: the least used few, then others at random.
   // Only outlines that hold the bottom layer drawn no larger than the grid: a bigger bottom would need
   // the outline scaled past the grid's edge, which cuts its features off.
+  // Of those, the ones that need not be drawn much smaller either, while there are enough of them: a
+  // shape drawn small narrows its holes and gaps below the size of a piece.
   std::vector<const Outline*> OutlinesFor(int id, int bottom, int leastUsed, int others) {
-    std::vector<const Outline*> open;
+    std::vector<const Outline*> open, roomy;
     for (const Outline& o : Outlines()) {
       auto it = used_.find(o.name);
       if (it != used_.end() && !it->second.empty() && id - it->second.back() < kOutlineGap) continue;
       if (Capacity(o) + kBottomSlack < bottom) continue;
       open.push_back(&o);
+      if (Capacity(o) > bottom * kRoomiest) roomy.push_back(&o);
     }
+    if (open.size() - roomy.size() >= kEnoughOutlines)
+      std::erase_if(
+          open, [&](const Outline* o) { return std::find(roomy.begin(), roomy.end(), o) != roomy.end(); });
     std::shuffle(open.begin(), open.end(), random_);
     std::vector<std::pair<std::size_t, std::size_t>> order;
     for (std::size_t k = 0; k < open.size(); ++k) order.emplace_back(used_[open[k]->name].size(), k);
