@@ -39,6 +39,9 @@ constexpr double kOpeningRate = 0.5;  // stages 3 to 10
 constexpr double kHardRate = 0.15;    // a stage below this is followed by an easier one
 constexpr double kRebound = 0.06;     // by at least this much
 constexpr int kOutlineGap = 10;       // no outline twice within this many stages
+constexpr double kRoomiest = 1.3;     // an outline that holds more than this of the bottom is drawn small
+constexpr std::size_t kEnoughOutlines = 8;
+constexpr int kBottomSlack = 2;  // bottom pieces that may move up when an outline is a little small
 constexpr int kStagesPerSheet = 50;
 
 struct Chosen {
@@ -56,12 +59,12 @@ std::vector<double> Fractions(int layers, bool inverted) {
     case 2:
       return {0.55, 0.45};
     case 3:
-      return inverted ? std::vector<double>{0.33, 0.37, 0.30} : std::vector<double>{0.39, 0.36, 0.25};
+      return inverted ? std::vector<double>{0.33, 0.37, 0.30} : std::vector<double>{0.395, 0.365, 0.24};
     case 5:
       return {0.34, 0.30, 0.22, 0.12, 0.02};
     default:
       return inverted ? std::vector<double>{0.31, 0.34, 0.26, 0.09}
-                      : std::vector<double>{0.3625, 0.335, 0.225, 0.0775};
+                      : std::vector<double>{0.37, 0.345, 0.2125, 0.0725};
   }
 }
 
@@ -120,6 +123,15 @@ std::vector<int> ExactTargets(const StagePlan& p) {
   return t;
 }
 
+// Pieces the builder lays, counting a large bear as the four tiles and the suitcase as the six it
+// replaces.
+int Structural(const StagePlan& p) {
+  int n = p.Pieces() + 3 * p.specials.largeBears + (p.specials.suitcase ? 5 : 0);
+  for (auto& layer : p.fixed)
+    for (const Piece& q : layer) n -= q.kind == 'I' ? 3 : q.kind == 'D' ? 5 : 0;
+  return n;
+}
+
 std::array<bool, kColumns * kRows> Shape(const std::string& layout) {
   return Silhouette(Design::FromLayout(layout));
 }
@@ -174,13 +186,22 @@ class Generator {
   }
 
   // Outlines not seen in the last stages: the least used few, then others at random.
-  std::vector<const Outline*> OutlinesFor(int id, int leastUsed, int others) {
-    std::vector<const Outline*> open;
+  // Only outlines that hold the bottom layer drawn no larger than the grid: a bigger bottom would need
+  // the outline scaled past the grid's edge, which cuts its features off.
+  // Of those, the ones that need not be drawn much smaller either, while there are enough of them: a
+  // shape drawn small narrows its holes and gaps below the size of a piece.
+  std::vector<const Outline*> OutlinesFor(int id, int bottom, int leastUsed, int others) {
+    std::vector<const Outline*> open, roomy;
     for (const Outline& o : Outlines()) {
       auto it = used_.find(o.name);
       if (it != used_.end() && !it->second.empty() && id - it->second.back() < kOutlineGap) continue;
+      if (Capacity(o) + kBottomSlack < bottom) continue;
       open.push_back(&o);
+      if (Capacity(o) > bottom * kRoomiest) roomy.push_back(&o);
     }
+    if (open.size() - roomy.size() >= kEnoughOutlines)
+      std::erase_if(
+          open, [&](const Outline* o) { return std::find(roomy.begin(), roomy.end(), o) != roomy.end(); });
     std::shuffle(open.begin(), open.end(), random_);
     std::vector<std::pair<std::size_t, std::size_t>> order;
     for (std::size_t k = 0; k < open.size(); ++k) order.emplace_back(used_[open[k]->name].size(), k);
@@ -228,8 +249,9 @@ class Generator {
     auto hopeful = [&] {
       return std::count_if(tries.begin(), tries.end(), [&](const Try& t) { return t.quick >= floor; });
     };
+    int bottom = !p.layerPieces.empty() ? ExactTargets(p)[0] : Targets(p, Structural(p), 0)[0];
     for (int round = 0; round < 10 && (hopeful() < 3 || round < 1); ++round) {
-      for (const Outline* outline : OutlinesFor(p.id, round == 0 ? 2 : 0, round == 0 ? 3 : 4)) {
+      for (const Outline* outline : OutlinesFor(p.id, bottom, round == 0 ? 2 : 0, round == 0 ? 3 : 4)) {
         for (int variant = 0; variant < 4; ++variant) {
           Recipe r;
           r.outline = outline;
@@ -240,9 +262,7 @@ class Generator {
           r.totalPieces = p.Pieces();
           r.inverted = p.inverted;
           r.caps.assign(std::begin(kLayerCaps), std::end(kLayerCaps));
-          int structural = p.Pieces() + 3 * p.specials.largeBears + (p.specials.suitcase ? 5 : 0);
-          for (auto& layer : p.fixed)
-            for (const Piece& q : layer) structural -= q.kind == 'I' ? 3 : q.kind == 'D' ? 5 : 0;
+          int structural = Structural(p);
           double tilt = (variant % 2 ? 0.12 : -0.12) * (round % 2 ? 1 : -1);
           if (!p.layerPieces.empty()) {
             r.targets = ExactTargets(p);
@@ -252,7 +272,11 @@ class Generator {
           }
           r.styles = outline->styles;
           if (variant >= 2) std::rotate(r.styles.begin(), r.styles.begin() + 1, r.styles.end());
-          Lattice first = p.inverted ? Lattice::Brick : kLattices[(variant + round) % 4];
+          // The second layer sits piece on piece or across the rows' seams, which keeps nearly as many
+          // pieces as the bottom inside the outline; the layers above vary more.
+          Lattice first = p.inverted              ? Lattice::Brick
+                          : (variant + round) % 2 ? Lattice::Shingle
+                                                  : Lattice::Stack;
           r.lattices = {first, kLattices[(variant + 1) % 4], kLattices[(variant + round + 2) % 4]};
           r.bottomPhase = (variant + round) % 2;
           std::string failure;

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "boards.h"
+#include "puzzle/board/puzzle_manager.h"
 #include "puzzle/board_state.h"
 #include "puzzle/puzzle_rules.h"
 #include "reference_deal.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -142,6 +144,27 @@ TEST(ClearableDeal, LimitsAndFrameWaits) {
     EXPECT_EQ(waits, c.waits) << c.what;
     for (SquareData* cell : list) EXPECT_EQ(cell->tilePattern, 0) << c.what;
   }
+}
+
+// The board's own deal waits a frame after every hundred failures and keeps its caller's faces on
+// failure; a board that can be cleared deals before its first frame ends.
+TEST(ClearableDeal, TheBoardsDealWaitsFramesBetweenHundreds) {
+  auto stacked = Parse("A1,11&A1,11");
+  auto failed = testenv::Start(PuzzleManager::SetClearableStage(
+      ClearCondition::AllDelete, PuzzleRules::GetTileList(*stacked), false, 500));
+  int frames = 0;
+  while (!failed->done && frames < 100) testenv::Frame(), ++frames;
+  EXPECT_EQ(failed->value, false);
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(At(*stacked, 0, 0, 0).tilePattern, 0);
+
+  auto pair = Parse("A10A1,11011");
+  auto dealt = testenv::Start(PuzzleManager::SetClearableStage(ClearCondition::AllDelete,
+                                                               PuzzleRules::GetTileList(*pair), false, -1));
+  if (!dealt->done) testenv::Frame();
+  EXPECT_EQ(dealt->value, true);
+  EXPECT_NE(At(*pair, 0, 0, 0).tilePattern, 0);
+  EXPECT_TRUE(At(*pair, 0, 0, 0).isPairable);
 }
 
 TEST(ClearableDeal, MoreThan144FaceTilesFailAtOnce) {

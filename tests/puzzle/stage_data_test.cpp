@@ -8,8 +8,10 @@
 
 #include "boards.h"
 #include "engine/core/log.h"
+#include "frame/asset_folder.h"
 #include "platform/files.h"
 #include "puzzle/developer_stage_list.h"
+#include "puzzle/stage_data_object.h"
 #include "support/test_env.h"
 
 namespace {
@@ -165,6 +167,23 @@ TEST(StageData, DeveloperListKeepsOnlyItsNonEmptyLines) {
   Data::Load();
   EXPECT_EQ(Data::StageDataList(), (std::vector<std::string>{"A1,11", "A1A1,1111"}));
   EXPECT_EQ(Data::FileName(), testenv::DataDir() + "/StageData.txt");
+}
+
+TEST(StageData, TheLayoutAssetIsReadOnceAndKept) {
+  frame::SetAssetFolder(testenv::DataDir());
+  ASSERT_TRUE(platform::files::WriteTextAtomic(StageDataObject::FileName(), "A1,11\r\n\nA1A1,1111\n"));
+  EXPECT_EQ(StageDataObject::FileName(), testenv::DataDir() + "/data/StageDataObject.txt");
+  const std::vector<std::string>* datas = StageDataObject::GetDatas();
+  ASSERT_NE(datas, nullptr);
+  EXPECT_EQ(*datas, (std::vector<std::string>{"A1,11", "A1A1,1111"}));
+  ASSERT_TRUE(platform::files::WriteTextAtomic(StageDataObject::FileName(), "A1,11\n"));
+  EXPECT_EQ(StageDataObject::GetDatas(), datas);
+  EXPECT_EQ(datas->size(), 2u);
+}
+
+TEST(StageData, AMissingLayoutAssetGivesNone) {
+  frame::SetAssetFolder(testenv::DataDir());
+  EXPECT_EQ(StageDataObject::GetDatas(), nullptr);
 }
 
 }  // namespace

@@ -476,6 +476,19 @@ TEST(Stages, TheyLookDesigned) {
   EXPECT_GE(centred, kStages * 90 / 100);
 }
 
+// An outline blown up to hold its pieces swallows its own gaps and fills the grid; a drawn shape leaves
+// room around it.
+TEST(Stages, TheirShapesLeaveRoomAroundThem) {
+  std::vector<double> covered;
+  for (int id = 1; id <= kStages; ++id) {
+    Mask m = Outline(id);
+    covered.push_back(static_cast<double>(std::count(m.begin(), m.end(), true)) / (kColumns * kRows));
+  }
+  std::sort(covered.begin(), covered.end());
+  EXPECT_LE(covered[kStages / 2], 0.59);
+  EXPECT_LE(std::count_if(covered.begin(), covered.end(), [](double c) { return c > 0.7; }), kStages / 20);
+}
+
 TEST(Stages, EachDealsQuicklyAndItsOwnOrderEmptiesTheBoard) {
   engine::random::Seed(11);
   for (int id = 1; id <= kStages; ++id) {

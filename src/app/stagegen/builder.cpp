@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -14,57 +15,112 @@ constexpr int kAnchorRows = kRows - 1;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr int kReservedCell = 1 << 20;
 
-// For each place a piece may start, the smallest scale of the outline that holds it (half its
-// footprint inside). Sorting by it grows the outline from its heart outwards.
+constexpr double kScaleStep = 0.02, kScaleMin = 0.06;
+constexpr int kScales = 130;
+constexpr double kCellsPerUnit = 9.0;
+constexpr int kEdgePieces = 6;  // pieces the bottom layer may add outside its outline
+
+// For each place a piece may start: whether the outline drawn at each scale holds it (half its
+// footprint inside), and the smallest scale that does. Sorting by the latter grows the outline from
+// its heart outwards; the former keeps holes, notches and gaps open at every scale.
 struct ScaleTable {
   std::array<double, kAnchorColumns * kAnchorRows> scale;
+  std::array<std::bitset<kScales>, kAnchorColumns * kAnchorRows> inside;
   double At(int x, int y) const {
     if (x < 0 || y < 0 || x >= kAnchorColumns || y >= kAnchorRows) return kNever;
     return scale[static_cast<std::size_t>(y * kAnchorColumns + x)];
   }
+  bool Inside(int x, int y, double s) const {
+    if (x < 0 || y < 0 || x >= kAnchorColumns || y >= kAnchorRows) return false;
+    int k = static_cast<int>(std::lround((s - kScaleMin) / kScaleStep));
+    return k >= 0 && k < kScales &&
+           inside[static_cast<std::size_t>(y * kAnchorColumns + x)][static_cast<std::size_t>(k)];
+  }
 };
 
-constexpr double kScaleStep = 0.02, kScaleMin = 0.06;
-constexpr int kScales = 130;
-constexpr double kCellsPerUnit = 9.0;
+// Where the outline's drawing reaches, in design units.
+struct Extent {
+  double left = 0, right = 0, bottom = 0, top = 0;
+};
 
-ScaleTable MakeTable(const Region& region) {
-  // Each cell is sampled at four points; a point's scale is the first at which the region holds it.
+Extent ExtentOf(const Region& region) {
+  constexpr int kSteps = 240;
+  constexpr double kReach = 2.4;
+  Extent e{kReach, -kReach, kReach, -kReach};
+  for (int j = 0; j <= kSteps; ++j)
+    for (int i = 0; i <= kSteps; ++i) {
+      double x = -kReach + 2 * kReach * i / kSteps, y = -kReach + 2 * kReach * j / kSteps;
+      if (!region(x, y)) continue;
+      e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+      e.bottom = std::min(e.bottom, y), e.top = std::max(e.top, y);
+    }
+  return e;
+}
+
+// The largest scale at which the whole drawing, centred, stays on the grid: beyond it the grid's edge
+// would cut the outline's own features off.
+double FullScale(const Extent& e) {
+  double halfWidth = std::max(std::abs(e.left), std::abs(e.right));
+  double height = e.top - e.bottom;
+  return std::min(kColumns / 2.0 / (kCellsPerUnit * halfWidth), kRows / (kCellsPerUnit * height));
+}
+
+// A piece belongs to the outline once this many of its 16 sample points are inside: half of it.
+constexpr int kInside = 8;
+
+ScaleTable MakeTable(const Region& region, double lift) {
+  // Each cell is sampled at four points, each point at every scale.
   constexpr int kSamples = 2;
-  std::array<double, kColumns * kSamples * kRows * kSamples> point;
+  constexpr int kPointColumns = kColumns * kSamples;
+  std::vector<std::bitset<kScales>> point(static_cast<std::size_t>(kPointColumns * kRows * kSamples));
   for (int j = 0; j < kRows * kSamples; ++j)
-    for (int i = 0; i < kColumns * kSamples; ++i) {
+    for (int i = 0; i < kPointColumns; ++i) {
       double px = (i + 0.5) / kSamples, py = (j + 0.5) / kSamples;
-      double first = kNever;
       for (int k = 0; k < kScales; ++k) {
         double s = kScaleMin + k * kScaleStep;
-        if (region((px - kColumns / 2.0) / (kCellsPerUnit * s), (kRows / 2.0 - py) / (kCellsPerUnit * s))) {
-          first = s;
-          break;
-        }
+        if (region((px - kColumns / 2.0) / (kCellsPerUnit * s),
+                   (kRows / 2.0 - py) / (kCellsPerUnit * s) + lift))
+          point[static_cast<std::size_t>(j * kPointColumns + i)].set(static_cast<std::size_t>(k));
       }
-      point[static_cast<std::size_t>(j * kColumns * kSamples + i)] = first;
     }
   ScaleTable table;
   for (int y = 0; y < kAnchorRows; ++y)
     for (int x = 0; x < kAnchorColumns; ++x) {
-      std::array<double, 16> s;
-      int n = 0;
-      for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-          s[static_cast<std::size_t>(n++)] =
-              point[static_cast<std::size_t>((2 * y + j) * kColumns * kSamples + 2 * x + i)];
-      std::nth_element(s.begin(), s.begin() + 7, s.end());
-      table.scale[static_cast<std::size_t>(y * kAnchorColumns + x)] = s[7];
+      std::size_t at = static_cast<std::size_t>(y * kAnchorColumns + x);
+      table.inside[at].reset();
+      table.scale[at] = kNever;
+      for (int k = 0; k < kScales; ++k) {
+        int n = 0;
+        for (int j = 0; j < 4; ++j)
+          for (int i = 0; i < 4; ++i)
+            n += point[static_cast<std::size_t>((2 * y + j) * kPointColumns + 2 * x + i)]
+                      [static_cast<std::size_t>(k)];
+        if (n < kInside) continue;
+        table.inside[at].set(static_cast<std::size_t>(k));
+        if (table.scale[at] == kNever) table.scale[at] = kScaleMin + k * kScaleStep;
+      }
     }
   return table;
 }
 
-const ScaleTable& Table(const Region& region, const void* key) {
-  static std::map<const void*, ScaleTable> cache;
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, MakeTable(region)).first;
-  return it->second;
+struct Tables {
+  ScaleTable outline, feature;
+  bool hasFeature = false;
+  double fullScale = 1;
+};
+
+// The outline drawn about its own middle, so that centring it on the grid cuts nothing off.
+const Tables& TablesOf(const Outline& o) {
+  static std::map<const Outline*, Tables> cache;
+  auto it = cache.find(&o);
+  if (it != cache.end()) return it->second;
+  Extent e = ExtentOf(o.region);
+  double lift = (e.top + e.bottom) / 2;
+  Tables t;
+  t.outline = MakeTable(o.region, lift);
+  t.fullScale = FullScale(e);
+  if (o.feature) t.feature = MakeTable(o.feature, lift), t.hasFeature = true;
+  return cache.emplace(&o, t).first->second;
 }
 
 int Mirror(int x) { return kMirror - 2 - x; }
@@ -143,43 +199,73 @@ void DropWorst(std::vector<Piece>& layer, int target, const ScaleTable& t) {
   layer = kept;
 }
 
+// One row of pieces: each run of open places takes the start that holds the most pieces, so that a
+// slanted or curved edge follows the outline to the cell; on a tie the run keeps the start of the row
+// above, so that straight edges stay straight. The left half decides and the right mirrors it.
+void FillRow(const ScaleTable& t, double s, int y, const Cover& blocked, std::vector<int>& above,
+             std::vector<Piece>& layer) {
+  constexpr int kAxis = kAnchorColumns / 2;  // a piece starting here straddles the middle
+  auto open = [&](int x) { return t.Inside(x, y, s) && blocked.Fits(x, y, 'A'); };
+  std::vector<int> row;
+  for (int x = 0; x <= kAxis;) {
+    if (!open(x)) {
+      ++x;
+      continue;
+    }
+    int end = x;
+    while (end + 1 <= kAxis && open(end + 1)) ++end;
+    bool central = end == kAxis;
+    int last = central ? kAnchorColumns - 1 - x : end;
+    auto count = [&](int start) { return start > last ? 0 : (last - start) / 2 + 1; };
+    int start = x;
+    if (count(x + 1) == count(x)) {
+      int fromAbove = 0, plain = 0;
+      for (int k = x; k <= last; ++k)
+        if (std::find(above.begin(), above.end(), k) != above.end()) (k % 2 == x % 2 ? plain : fromAbove)++;
+      if (fromAbove > plain) start = x + 1;
+    }
+    for (int k = start; k <= (central ? kAxis : last); k += 2) row.push_back(k);
+    x = last + 2;
+  }
+  std::vector<int> all = row;
+  for (int x : row)
+    if (kAnchorColumns - 1 - x != x && kAnchorColumns - 1 - x > kAxis) all.push_back(kAnchorColumns - 1 - x);
+  for (int x : all)
+    if (blocked.Fits(x, y, 'A')) layer.push_back({x, y, 'A'});
+  if (!all.empty()) above = all;
+}
+
 std::vector<Piece> FillAtScale(const ScaleTable& t, double s, int phase, const Cover& blocked) {
   std::vector<Piece> layer;
-  int previous = 0;
-  for (int y = phase; y < kAnchorRows; y += 2) {
-    std::vector<int> best;
-    int bestFamily = -1;
-    // The family that fits more pieces; on a tie the row keeps the one above, so straight edges stay
-    // straight.
-    for (int family : {previous, 1 - previous}) {
-      std::vector<int> xs;
-      for (int x = family; x < kAnchorColumns; x += 2)
-        if (t.At(x, y) <= s && blocked.Fits(x, y, 'A')) xs.push_back(x);
-      if (bestFamily < 0 || xs.size() > best.size()) best = xs, bestFamily = family;
-    }
-    if (!best.empty()) previous = bestFamily;
-    for (int x : best) layer.push_back({x, y, 'A'});
-  }
+  std::vector<int> above;
+  for (int y = phase; y < kAnchorRows; y += 2) FillRow(t, s, y, blocked, above, layer);
   return layer;
 }
 
-std::vector<Piece> FillBottom(const ScaleTable& t, int target, int phase, const std::vector<Piece>& fixed,
-                              const std::vector<int>& reserved, double& scale) {
+std::vector<Piece> FillBottom(const ScaleTable& t, double fullScale, int target, int phase,
+                              const std::vector<Piece>& fixed, const std::vector<int>& reserved,
+                              double& scale) {
   Cover blocked = Blocked(fixed, reserved);
   std::vector<Piece> best;
   int bestGap = std::numeric_limits<int>::max();
-  for (int k = 0; k < kScales; ++k) {
+  for (int k = 0; k < kScales && kScaleMin + k * kScaleStep <= fullScale + 1e-9; ++k) {
     double s = kScaleMin + k * kScaleStep;
     std::vector<Piece> layer = fixed;
     for (const Piece& p : FillAtScale(t, s, phase, blocked)) layer.push_back(p);
     int gap = std::abs(static_cast<int>(layer.size()) - target);
     if (gap < bestGap) bestGap = gap, best = layer, scale = s;
   }
-  // Settle the last few pieces at the edge of the outline.
-  if (static_cast<int>(best.size()) < target) {
+  // Settle the last few pieces at the edge of the outline; a bigger shortfall goes to the layers above
+  // rather than blur the outline.
+  int shortfall = target - static_cast<int>(best.size());
+  if (shortfall > 0 && shortfall <= kEdgePieces) {
     std::vector<Candidate> more;
+    Cover placed(best);
     for (int y = phase; y < kAnchorRows; y += 2)
-      for (int x = 0; x < kAnchorColumns; ++x) more.push_back({x, y, -t.At(x, y)});
+      for (int x = 0; x < kAnchorColumns; ++x)
+        if (placed.Filled(x - 1, y) || placed.Filled(x + 2, y) || placed.Filled(x, y - 1) ||
+            placed.Filled(x, y + 2))
+          more.push_back({x, y, -t.At(x, y)});
     TakeBest(more, best, target, reserved);
   } else if (static_cast<int>(best.size()) > target) {
     DropWorst(best, target, t);
@@ -244,13 +330,21 @@ double Score(Style style, int x, int y, const ScaleTable& outline, const ScaleTa
     case Style::Base:
       return -v - 0.3 * s;
     case Style::Feature:
-      return (feature && feature->At(x, y) <= scale ? 10 : 0) - s;
+      return (feature && feature->Inside(x, y, scale) ? 10 : 0) - s;
   }
   return -s;
 }
 
-std::vector<Candidate> UpperCandidates(const std::vector<Piece>& below, Lattice lattice, Style style,
-                                       const ScaleTable& outline, const ScaleTable* feature, double scale) {
+// Whether an upper piece at (x, y) may stand there: on the layer below with at least half its cells,
+// and with every cell over the bottom layer, so that no upper piece bridges a gap of the outline. A
+// stage whose upper layer outgrows the one below lets it reach past the bottom's edge.
+bool CanRest(const Cover& below, const Cover& bottom, int x, int y, bool overhang) {
+  return 2 * below.Support(x, y, 'A') >= 4 && (overhang || bottom.Support(x, y, 'A') == 4);
+}
+
+std::vector<Candidate> UpperCandidates(const std::vector<Piece>& below, const Cover& bottom, Lattice lattice,
+                                       Style style, const ScaleTable& outline, const ScaleTable* feature,
+                                       double scale, bool overhang) {
   Cover support(below);
   std::vector<int> rows;
   for (const Piece& p : below)
@@ -268,14 +362,14 @@ std::vector<Candidate> UpperCandidates(const std::vector<Piece>& below, Lattice 
     if (parities.empty()) {
       // Rows over big pieces only: any family.
       for (int x = 0; x < kAnchorColumns; ++x)
-        if (2 * support.Support(x, y, 'A') >= 4)
+        if (CanRest(support, bottom, x, y, overhang))
           out.push_back({x, y, Score(style, x, y, outline, feature, scale, frame)});
       continue;
     }
     int family = Majority(parities);
     if (across) family = 1 - family;
     for (int x = family; x < kAnchorColumns; x += 2)
-      if (2 * support.Support(x, y, 'A') >= 4)
+      if (CanRest(support, bottom, x, y, overhang))
         out.push_back({x, y, Score(style, x, y, outline, feature, scale, frame)});
   }
   return out;
@@ -555,12 +649,14 @@ bool SettleCount(Design& d, int total, const ScaleTable& outline,
         done = true;
       }
     } else {
-      for (std::size_t z = d.layers.size(); z-- > 1 && !done;) {
+      // From the second layer up: what the bottom could not hold goes where a stage has most room.
+      for (std::size_t z = 1; z < d.layers.size() && !done; ++z) {
         int room = static_cast<int>(d.layers[z - 1].size()) - static_cast<int>(d.layers[z].size());
         if (inverted) room = 99;
         if (z < caps.size()) room = std::min(room, caps[z] - static_cast<int>(d.layers[z].size()));
         if (room < 1) continue;
         Cover below(d.layers[z - 1]);
+        Cover bottom(d.layers[0]);
         Cover here = Blocked(d.layers[z], rows(z));
         int bx = -1, by = -1;
         double best = kNever;
@@ -569,8 +665,8 @@ bool SettleCount(Design& d, int total, const ScaleTable& outline,
             int m = Mirror(x);
             bool single = m == x;
             if (!single && (diff < 2 || (x < m + 2 && m < x + 2) || room < 2)) continue;
-            if (!here.Fits(x, y, 'A') || 2 * below.Support(x, y, 'A') < 4) continue;
-            if (!single && (!here.Fits(m, y, 'A') || 2 * below.Support(m, y, 'A') < 4)) continue;
+            if (!here.Fits(x, y, 'A') || !CanRest(below, bottom, x, y, inverted)) continue;
+            if (!single && (!here.Fits(m, y, 'A') || !CanRest(below, bottom, m, y, inverted))) continue;
             double s = outline.At(x, y);
             if (s < best) best = s, bx = x, by = y;
           }
@@ -586,6 +682,14 @@ bool SettleCount(Design& d, int total, const ScaleTable& outline,
 }
 
 }  // namespace
+
+int Capacity(const Outline& outline) {
+  const Tables& t = TablesOf(outline);
+  int most = 0;
+  for (int phase : {0, 1})
+    most = std::max(most, static_cast<int>(FillAtScale(t.outline, t.fullScale, phase, Cover()).size()));
+  return most;
+}
 
 void Centre(Design& design) {
   int top = kRows, bottom = 0;
@@ -620,8 +724,9 @@ Design Build(const Recipe& r, std::mt19937_64& random, std::string* failure) {
     return Design{};
   };
   const Outline& outline = *r.outline;
-  const ScaleTable& table = Table(outline.region, &outline);
-  const ScaleTable* feature = outline.feature ? &Table(outline.feature, &outline.feature) : nullptr;
+  const Tables& tables = TablesOf(outline);
+  const ScaleTable& table = tables.outline;
+  const ScaleTable* feature = tables.hasFeature ? &tables.feature : nullptr;
   auto fixed = [&](std::size_t z) { return z < r.fixed.size() ? r.fixed[z] : std::vector<Piece>{}; };
   auto reserved = [&](std::size_t z) { return z < r.reserved.size() ? r.reserved[z] : std::vector<int>{}; };
   bool pinned = !r.fixed.empty();
@@ -629,15 +734,17 @@ Design Build(const Recipe& r, std::mt19937_64& random, std::string* failure) {
   Design d;
   d.strays = r.strays;
   double scale = 1;
-  d.layers.push_back(FillBottom(table, r.targets[0], r.bottomPhase, fixed(0), reserved(0), scale));
+  d.layers.push_back(
+      FillBottom(table, tables.fullScale, r.targets[0], r.bottomPhase, fixed(0), reserved(0), scale));
   for (std::size_t z = 1; z < r.targets.size(); ++z) {
     Style style = r.styles[(z - 1) % r.styles.size()];
     Lattice lattice = r.lattices[(z - 1) % r.lattices.size()];
     std::vector<Piece> layer = fixed(z);
     int target = r.targets[z];
     if (!r.inverted && !r.exact) target = std::min(target, static_cast<int>(d.layers[z - 1].size()));
-    TakeBest(UpperCandidates(d.layers[z - 1], lattice, style, table, feature, scale), layer, target,
-             reserved(z));
+    TakeBest(UpperCandidates(d.layers[z - 1], Cover(d.layers[0]), lattice, style, table, feature, scale,
+                             r.inverted),
+             layer, target, reserved(z));
     if (layer.empty()) return fail("an upper layer found no place");
     d.layers.push_back(layer);
   }

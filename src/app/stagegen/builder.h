@@ -48,6 +48,9 @@ struct Recipe {
 // A design, or an empty one when the recipe cannot be met.
 Design Build(const Recipe& recipe, std::mt19937_64& random, std::string* failure = nullptr);
 
+// The most pieces the outline's bottom layer holds drawn as large as the grid allows.
+int Capacity(const Outline& outline);
+
 // Sets the special pieces on a built structure of plain tiles; false when there is no room for them.
 bool PlaceSpecials(Design& design, const Specials& specials, std::mt19937_64& random);
 

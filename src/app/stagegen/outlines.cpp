@@ -35,33 +35,36 @@ std::vector<Outline> Build() {
     o.push_back({name, std::move(region), std::move(feature), std::move(styles)});
   };
 
-  add("heart", HeartShape(0, 0, 1.0), {S::Echo, S::Echo, S::Echo}, HeartShape(0, 0.05, 0.45));
+  add("heart",
+      Any({Disc(0.52, 0.45, 0.48), Disc(-0.52, 0.45, 0.48), Mirrored({{0, -1.08}, {0.96, 0.3}, {0, 0.3}})}),
+      {S::Echo, S::Echo, S::Echo}, HeartShape(0, 0.05, 0.45));
   add("butterfly",
-      Any({Oval(0.5, 0.38, 0.5, 0.45), Oval(-0.5, 0.38, 0.5, 0.45), Oval(0.42, -0.45, 0.38, 0.35),
-           Oval(-0.42, -0.45, 0.38, 0.35), Box(-0.14, -0.8, 0.14, 0.7)}),
+      Any({Twin(Oval(0.53, 0.45, 0.45, 0.5)), Twin(Oval(0.42, -0.52, 0.34, 0.38)),
+           Box(-0.11, -0.85, 0.11, 0.75)}),
       {S::Echo, S::Spine, S::Feature},
       Any({Disc(0.5, 0.42, 0.2), Disc(-0.5, 0.42, 0.2), Box(-0.12, -0.7, 0.12, 0.6)}));
   add("bridge",
       Any({Minus(Box(-1, -0.55, 1, 0.3), Oval(0, -0.6, 0.55, 0.55)), Box(-1, 0.3, -0.7, 0.75),
            Box(0.7, 0.3, 1, 0.75), Box(-1, -0.95, -0.62, -0.55), Box(0.62, -0.95, 1, -0.55)}),
       {S::Echo, S::Crown, S::Twin});
-  add("fish", Any({Oval(0, 0.25, 0.55, 0.75), Mirrored({{0, -0.35}, {0.6, -1.0}, {0, -0.85}})}),
+  add("fish",
+      Any({Oval(0, 0.3, 0.5, 0.72),
+           Mirrored({{0, -0.3}, {0.16, -0.5}, {0.7, -1.05}, {0.32, -1.05}, {0, -0.78}})}),
       {S::Echo, S::Spine, S::Feature},
       Any({Disc(0.22, 0.6, 0.14), Disc(-0.22, 0.6, 0.14), Box(-0.1, -0.3, 0.1, 0.3)}));
-  add("crown",
-      Mirrored({{0, 0.85}, {0.2, 0.2}, {0.48, 0.75}, {0.7, 0.2}, {0.98, 0.85}, {0.92, -0.6}, {0, -0.6}}),
+  add("crown", Any({Box(-0.95, -0.6, 0.95, 0.2), Box(-0.2, 0.2, 0.2, 0.92), Twin(Box(0.6, 0.2, 0.95, 0.85))}),
       {S::Echo, S::Base, S::Feature},
       Any({Disc(0, 0.05, 0.16), Disc(0.48, 0.05, 0.14), Disc(-0.48, 0.05, 0.14)}));
   add("twin towers", Any({Box(-0.9, -1, -0.32, 0.95), Box(0.32, -1, 0.9, 0.95), Box(-0.32, 0.05, 0.32, 0.4)}),
       {S::Echo, S::Twin, S::Twin});
-  add("rings", Any({Ring(-0.42, 0, 0.58, 0.26), Ring(0.42, 0, 0.58, 0.26)}), {S::Echo, S::Rings, S::Twin});
+  add("rings", Any({Ring(-0.47, 0, 0.53, 0.25), Ring(0.47, 0, 0.53, 0.25)}), {S::Echo, S::Rings, S::Twin});
   add("steps",
       Any({Box(-1, -0.95, 1, -0.5), Box(-0.78, -0.5, 0.78, -0.05), Box(-0.55, -0.05, 0.55, 0.4),
            Box(-0.32, 0.4, 0.32, 0.85)}),
       {S::Base, S::Base, S::Base});
   add("diamond", [](double x, double y) { return std::abs(x) / 0.9 + std::abs(y) / 1.08 <= 1; },
       {S::Echo, S::Echo, S::Cross});
-  add("star", Star(5, 1.08, 0.48, -0.06), {S::Echo, S::Echo, S::Echo});
+  add("star", Star(5, 1.1, 0.58, -0.06), {S::Echo, S::Echo, S::Echo});
   add("plus", Any({Box(-0.34, -1, 0.34, 1), Box(-1, -0.3, 1, 0.38)}), {S::Echo, S::Cross, S::Cross});
   add("hourglass",
       Mirrored(
@@ -74,7 +77,9 @@ std::vector<Outline> Build() {
                {{0, 1.05}, {0.45, 0.5}, {0.28, 0.5}, {0.7, -0.1}, {0.45, -0.1}, {0.95, -0.7}, {0, -0.7}}),
            Box(-0.2, -1.05, 0.2, -0.7)}),
       {S::Echo, S::Spine, S::Crown});
-  add("house", Any({Box(-0.72, -1, 0.72, 0.12), Mirrored({{0, 0.98}, {0.98, 0.1}, {0, 0.1}})}),
+  add("house",
+      Minus(Any({Box(-0.62, -1, 0.62, 0.12), Mirrored({{0, 1.0}, {1.0, 0.1}, {0, 0.1}})}),
+            Box(-0.17, -1.05, 0.17, -0.45)),
       {S::Echo, S::Feature, S::Crown},
       Any({Box(-0.55, -0.3, -0.2, 0), Box(0.2, -0.3, 0.55, 0), Box(-0.16, -1, 0.16, -0.45)}));
   add("mushroom", Any({Both(Oval(0, 0.05, 1.0, 0.85), Box(-1, 0.05, 1, 1)), Box(-0.32, -1, 0.32, 0.1)}),
@@ -92,9 +97,9 @@ std::vector<Outline> Build() {
       {S::Echo, S::Bands, S::Spine});
   add("shield", Mirrored({{0, 0.98}, {0.88, 0.82}, {0.88, 0.05}, {0.55, -0.6}, {0, -1.02}}),
       {S::Echo, S::Cross, S::Echo});
-  add("flower", Any({Petals(5, 0.45, 1.0, 0.05)}), {S::Echo, S::Echo, S::Echo}, Disc(0, 0.05, 0.35));
+  add("flower", Any({Petals(5, 0.36, 1.0, 0.05)}), {S::Echo, S::Echo, S::Echo}, Disc(0, 0.05, 0.35));
   add("clover",
-      Any({Disc(0, 0.5, 0.44), Disc(0.44, -0.05, 0.44), Disc(-0.44, -0.05, 0.44), Box(-0.12, -1, 0.12, 0)}),
+      Any({Disc(0, 0.55, 0.4), Disc(0.5, -0.05, 0.4), Disc(-0.5, -0.05, 0.4), Box(-0.12, -1, 0.12, 0)}),
       {S::Echo, S::Feature, S::Echo},
       Any({Disc(0, 0.5, 0.2), Disc(0.44, -0.05, 0.2), Disc(-0.44, -0.05, 0.2)}));
   add("bow tie",
@@ -110,8 +115,9 @@ std::vector<Outline> Build() {
       Any({Disc(0, 0.5, 0.18), Disc(0.42, -0.1, 0.18), Disc(-0.42, -0.1, 0.18)}));
   add("gem", Mirrored({{0, 0.72}, {0.6, 0.72}, {0.98, 0.2}, {0, -1.02}}), {S::Echo, S::Crown, S::Echo});
   add("castle",
-      Any({Box(-0.9, -1, 0.9, 0.15), Box(-0.3, 0.15, 0.3, 0.62), Box(-0.9, 0.15, -0.62, 0.5),
-           Box(0.62, 0.15, 0.9, 0.5), Box(-0.3, 0.62, -0.1, 0.85), Box(0.1, 0.62, 0.3, 0.85)}),
+      Minus(Any({Box(-0.9, -1, 0.9, 0.15), Box(-0.3, 0.15, 0.3, 0.62), Box(-0.9, 0.15, -0.6, 0.55),
+                 Box(0.6, 0.15, 0.9, 0.55), Box(-0.3, 0.62, -0.1, 0.85), Box(0.1, 0.62, 0.3, 0.85)}),
+            Both(Oval(0, -1.0, 0.22, 0.55), Box(-1, -1.1, 1, 1))),
       {S::Echo, S::Feature, S::Crown},
       Any({Box(-0.2, -1, 0.2, -0.55), Box(-0.7, -0.4, -0.4, -0.1), Box(0.4, -0.4, 0.7, -0.1)}));
   add("rocket",
@@ -122,7 +128,7 @@ std::vector<Outline> Build() {
       Any({Disc(0, -0.48, 0.58), Disc(0, 0.38, 0.42), Box(-0.4, 0.78, 0.4, 0.88),
            Box(-0.25, 0.88, 0.25, 1.1)}),
       {S::Echo, S::Feature, S::Echo}, Any({Disc(0, -0.48, 0.25), Disc(0, 0.38, 0.18)}));
-  add("bear face", Any({Disc(0, -0.12, 0.78), Disc(0.62, 0.62, 0.3), Disc(-0.62, 0.62, 0.3)}),
+  add("bear face", Any({Disc(0, -0.15, 0.74), Disc(0.64, 0.7, 0.28), Disc(-0.64, 0.7, 0.28)}),
       {S::Echo, S::Feature, S::Feature},
       Any({Disc(0.32, 0.05, 0.16), Disc(-0.32, 0.05, 0.16), Oval(0, -0.42, 0.32, 0.22)}));
   add("vase",
@@ -181,10 +187,10 @@ std::vector<Outline> Build() {
       Any({Oval(0, -0.2, 0.65, 0.8), Oval(0, 0.72, 0.35, 0.25), Twin(Box(0.6, -0.55, 0.92, -0.35)),
            Twin(Box(0.6, 0.05, 0.95, 0.25))}),
       {S::Echo, S::Spine, S::Echo});
-  add("frog", Any({Oval(0, -0.25, 0.98, 0.65), Disc(0.5, 0.45, 0.32), Disc(-0.5, 0.45, 0.32)}),
-      {S::Echo, S::Feature, S::Twin}, Any({Disc(0.5, 0.45, 0.16), Disc(-0.5, 0.45, 0.16)}));
-  add("rabbit", Any({Disc(0, -0.35, 0.65), Twin(Oval(0.3, 0.55, 0.2, 0.5))}), {S::Echo, S::Twin, S::Feature},
-      Any({Disc(0.28, -0.2, 0.15), Disc(-0.28, -0.2, 0.15)}));
+  add("frog", Any({Oval(0, -0.25, 0.98, 0.65), Disc(0.56, 0.55, 0.28), Disc(-0.56, 0.55, 0.28)}),
+      {S::Echo, S::Feature, S::Twin}, Any({Disc(0.56, 0.55, 0.16), Disc(-0.56, 0.55, 0.16)}));
+  add("rabbit", Any({Disc(0, -0.35, 0.65), Twin(Oval(0.36, 0.58, 0.2, 0.48))}),
+      {S::Echo, S::Twin, S::Feature}, Any({Disc(0.28, -0.2, 0.15), Disc(-0.28, -0.2, 0.15)}));
   add("fox", Mirrored({{0, -1.0}, {0.3, -0.75}, {0.95, 0.15}, {0.9, 1.0}, {0.5, 0.5}, {0, 0.5}}),
       {S::Echo, S::Echo, S::Feature}, Any({Disc(0.35, 0.05, 0.14), Disc(-0.35, 0.05, 0.14)}));
   add("pear", Any({Disc(0, -0.4, 0.62), Disc(0, 0.3, 0.4), Box(-0.1, 0.65, 0.1, 1.02)}),
@@ -232,8 +238,8 @@ std::vector<Outline> Build() {
   add("hexagon", Mirrored({{0, 1.02}, {0.88, 0.51}, {0.88, -0.51}, {0, -1.02}}), {S::Echo, S::Echo, S::Echo});
   add("octagon", Mirrored({{0, 0.95}, {0.4, 0.95}, {0.95, 0.4}, {0.95, -0.4}, {0.4, -0.95}, {0, -0.95}}),
       {S::Echo, S::Rings, S::Echo});
-  add("donut", Ring(0, 0, 1.0, 0.36), {S::Rim, S::Rings, S::Rim});
-  add("target", Any({Ring(0, 0, 1.0, 0.72), Ring(0, 0, 0.52, 0.26)}), {S::Rings, S::Rings, S::Echo});
+  add("donut", Ring(0, 0, 1.0, 0.46), {S::Rim, S::Rings, S::Rim});
+  add("target", Any({Ring(0, 0, 1.0, 0.68), Disc(0, 0, 0.38)}), {S::Rings, S::Rings, S::Echo});
   add("letter H", Any({Box(-0.9, -1, -0.4, 1), Box(0.4, -1, 0.9, 1), Box(-0.4, -0.22, 0.4, 0.22)}),
       {S::Echo, S::Twin, S::Twin});
   add("letter A",
@@ -342,12 +348,7 @@ std::vector<Outline> Build() {
         return false;
       },
       {S::Echo, S::Checker, S::Echo});
-  add("cross stitch",
-      [](double x, double y) {
-        return std::abs(x) <= 1 && std::abs(y) <= 1 &&
-               (std::abs(x) + std::abs(y) <= 1.05 || (std::abs(x) >= 0.7 && std::abs(y) >= 0.7));
-      },
-      {S::Echo, S::Saltire, S::Cross});
+  add("compass", Star(4, 1.08, 0.42), {S::Echo, S::Saltire, S::Cross});
   add("keyhole",
       Minus(Box(-0.9, -1, 0.9, 1),
             Any({Disc(0, 0.3, 0.3), Mirrored({{0, 0.3}, {0.2, 0.3}, {0.32, -0.55}, {0, -0.55}})})),

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "data/goods/item.h"
@@ -38,6 +39,7 @@ namespace Orbelle::Game {
 
 class MissionNode;
 class PuzzleItemButton;
+class SquareData;
 class StageData;
 class Tile;
 
@@ -55,6 +57,21 @@ class PuzzleManager : public engine::Component {
   static constexpr float BoardSpeed = 2.5f;
   // Seconds without a tap on a tile before the hint.
   static constexpr float highlightTime = 10;
+
+  // The rules and the deal as the board's own operations; they keep no state, and the stage tools and
+  // the stage generator share the same code (PuzzleRules, ClearableDeal).
+  static std::vector<SquareData*> GetTileList(StageData& stageData);
+  static void CheckSelectable(std::span<SquareData* const> tileList);
+  static void CheckPairable(std::span<SquareData* const> tileList);
+  static bool CanPairing(const SquareData& data1, const SquareData& data2);
+  static SquareData* CheckReleasedBear(std::span<SquareData* const> bearList);
+  static SquareData* CheckReleasedSuitcase(std::span<SquareData* const> suitcaseList,
+                                           std::span<SquareData* const> baggageList);
+  // Deals faces so that the board can be cleared, waiting a frame after every hundred failed attempts.
+  // The goals do not change the result. False when checkCount attempts failed (below 0: no limit).
+  static engine::Task<bool> SetClearableStage(ClearCondition clearCondition,
+                                              std::vector<SquareData*> tileList, bool isShuffle,
+                                              int checkCount);
 
   using ClearAction = std::function<void(int stageId)>;
   using ContinueAction = std::function<void(bool canShuffle, int continuePrice)>;

@@ -114,10 +114,41 @@ std::vector<MissionNode*> PuzzleManager::UpdateMissionText(bool disp) {
   return nodes;
 }
 
-engine::Task<bool> PuzzleManager::Deal(StageData* stage, bool isShuffle, int checkCount) {
-  ClearableDeal deal(PuzzleRules::GetTileList(*stage), isShuffle, checkCount);
+std::vector<SquareData*> PuzzleManager::GetTileList(StageData& stageData) {
+  return PuzzleRules::GetTileList(stageData);
+}
+
+void PuzzleManager::CheckSelectable(std::span<SquareData* const> tileList) {
+  PuzzleRules::CheckSelectable(tileList);
+}
+
+void PuzzleManager::CheckPairable(std::span<SquareData* const> tileList) {
+  PuzzleRules::CheckPairable(tileList);
+}
+
+bool PuzzleManager::CanPairing(const SquareData& data1, const SquareData& data2) {
+  return PuzzleRules::CanPairing(data1, data2);
+}
+
+SquareData* PuzzleManager::CheckReleasedBear(std::span<SquareData* const> bearList) {
+  return PuzzleRules::CheckReleasedBear(bearList);
+}
+
+SquareData* PuzzleManager::CheckReleasedSuitcase(std::span<SquareData* const> suitcaseList,
+                                                 std::span<SquareData* const> baggageList) {
+  return PuzzleRules::CheckReleasedSuitcase(suitcaseList, baggageList);
+}
+
+engine::Task<bool> PuzzleManager::SetClearableStage(ClearCondition, std::vector<SquareData*> tileList,
+                                                    bool isShuffle, int checkCount) {
+  ClearableDeal deal(std::move(tileList), isShuffle, checkCount);
   while (deal.Step() == DealProgress::Running) co_await engine::NextFrame();
   co_return deal.Progress() == DealProgress::Dealt;
+}
+
+engine::Task<bool> PuzzleManager::Deal(StageData* stage, bool isShuffle, int checkCount) {
+  co_return co_await SetClearableStage(stage->clearCondition, PuzzleRules::GetTileList(*stage), isShuffle,
+                                       checkCount);
 }
 
 void PuzzleManager::ClickTile(Tile& tile) { StartTask(TapTile(&tile)); }
