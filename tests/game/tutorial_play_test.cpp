@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/graphic.h"
 #include "engine/draw/image.h"
 #include "engine/draw/raster.h"
 #include "engine/draw/render.h"
@@ -51,8 +52,12 @@ class Tutorials : public ::testing::TestWithParam<int> {
     engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
     engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
     engine::scenes::Register("Home", [](engine::Scene&) {});
+    engine::render::SetRecording(true);
   }
-  void TearDown() override { engine::scenes::Shutdown(); }
+  void TearDown() override {
+    engine::render::SetRecording(false);
+    engine::scenes::Shutdown();
+  }
 
   static engine::Canvas& Root() {
     return engine::scenes::Active()->root().Find("Canvas")->Get<engine::Canvas>()->RootCanvas();
@@ -76,6 +81,12 @@ class Tutorials : public ::testing::TestWithParam<int> {
     const auto& list = engine::render::Last();
     engine::raster::Draw(list, rgba);
     engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
+  }
+  // Drawn and not faded out.
+  static bool Shown(const engine::Graphic& graphic) {
+    for (const auto& entry : engine::render::Drawn())
+      if (entry.graphic.get() == &graphic && entry.color.a > 0.05f && entry.screen.width > 1) return true;
+    return false;
   }
   static void TapScreen() {
     engine::input::PointerDown({360, 640});
@@ -133,6 +144,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
     }
 
     int before = tutorial.PhaseId();
+    std::vector<Tile*> taken;
     switch (phase->progressFactor) {
       case ProgressFactor::Tap:
         TapScreen();
@@ -141,6 +153,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
         ASSERT_GE(marked.size(), 2u);
         TapOn(*marked[0]->tileImage->node().parent());
         TapOn(*marked[1]->tileImage->node().parent());
+        taken = {marked[0], marked[1]};
         break;
       }
       case ProgressFactor::UseBomb:
@@ -154,6 +167,8 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
         break;
     }
     ASSERT_TRUE(Until([&] { return tutorial.PhaseId() != before; }, 20 * 60)) << "the step waits for ever";
+    for (int i = 0; i < 60 && !taken.empty(); ++i) Frame();
+    for (Tile* tile : taken) EXPECT_FALSE(Shown(*tile->tileImage)) << "the taken pair leaves the board";
   }
   ASSERT_TRUE(Until([&] { return tutorial.IsOver(); }));
   EXPECT_FALSE(game->IsEnded()) << "the stage goes on after its tutorial";

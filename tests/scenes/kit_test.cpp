@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/controls/button.h"
 #include "engine/controls/dropdown.h"
 #include "engine/controls/input.h"
@@ -167,6 +168,20 @@ TEST_F(Kit, ButtonsTakeTapsAndAnOpenPopupLetsNoneThrough) {
   Frames(30);
   Tap(play);
   EXPECT_EQ(gallery.taps, 3);
+}
+
+TEST_F(Kit, AButtonThatHidesItselfOnItsClickStillSoundsTheTap) {
+  ASSERT_GT(engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds"), 0);
+  Open();
+  Node& parent = *gallery.play->node().parent();
+  engine::Button& once = kit::Button(parent, "once", {.label = "ok", .at = {0, -300}});
+  once.onClick.Add([&once] { once.node().SetActive(false); });
+  Frames(2);
+  engine::audio::TakePlayed();
+  Tap(ScreenCentre(once.node()));
+  EXPECT_FALSE(once.node().ActiveSelf());
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"});
+  engine::audio::Close();
 }
 
 TEST_F(Kit, SmallButtonsStillTakeTapsOnEightyUnits) {

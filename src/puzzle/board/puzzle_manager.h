@@ -155,8 +155,9 @@ class PuzzleManager : public engine::Component {
   void ResetSelectedTile();
   engine::Task<bool> DeleteTile(DeleteFactor factor, std::vector<Tile*> tiles,
                                 engine::Animator* waitAnimator);
+  // pairing raises onPairingTile once the removal has started.
   engine::Task<bool> UpdateDeleteTile(std::vector<Tile*> tiles, DeleteFactor factor,
-                                      engine::Animator* waitAnimator, bool isGold);
+                                      engine::Animator* waitAnimator, bool isGold, bool pairing = false);
   static engine::Task<> WaitAnimator(engine::Animator* animator);
   engine::Task<> UpdateBearAnimation(SquareData* bear);
   engine::Task<> UpdateBaggageAnimation(SquareData* baggage);

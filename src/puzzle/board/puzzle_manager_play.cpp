@@ -204,17 +204,21 @@ engine::Task<bool> PuzzleManager::DeleteTile(DeleteFactor factor, std::vector<Ti
     pieces.push_back(tile->squareData());
   }
   board_->Remove(pieces);
-  onPairingTile.Invoke();
-  co_return co_await UpdateDeleteTile(std::move(tiles), factor, waitAnimator, isGold);
+  co_return co_await UpdateDeleteTile(std::move(tiles), factor, waitAnimator, isGold, true);
 }
 
 engine::Task<bool> PuzzleManager::UpdateDeleteTile(std::vector<Tile*> tiles, DeleteFactor factor,
-                                                   engine::Animator* waitAnimator, bool isGold) {
+                                                   engine::Animator* waitAnimator, bool isGold,
+                                                   bool pairing) {
   UpdateMissionText(true);
   for (Tile* tile : tiles) {
     engine::Animator* played = tile->DeleteTile(factor);
     if (!waitAnimator) waitAnimator = played;
   }
+  // A tutorial step that waits for the pair redraws the board when it moves on; raised before the
+  // removal had started, that redraw would leave the pair's views with nothing to play and the pair
+  // standing on the board.
+  if (pairing) onPairingTile.Invoke();
   if (!tiles.empty()) {
     if (isGold)
       SoundManager::PlaySe("gold_erase");

@@ -12,7 +12,8 @@ namespace {
 using engine::Node;
 namespace theme = kit::theme;
 
-// A labelled sound switch: a round button showing the on face or the off face.
+// A labelled sound switch: a round button showing the on face or the off face. The icons are white
+// shapes, tinted so that they stand out on the cream button.
 engine::Button& SoundSwitch(Node& window, const char* name, const char* label, const char* icon, float y,
                             Node*& on, Node*& off) {
   kit::Label(window, std::string(name) + "Label",
@@ -24,11 +25,17 @@ engine::Button& SoundSwitch(Node& window, const char* name, const char* label, c
   engine::Button& button =
       kit::Button(window, name, {.style = kit::ButtonStyle::Round, .at = {150, y}, .size = {104, 104}});
   Node& face = *button.node().Find("face");
-  on =
-      &kit::Image(face, "on", {.sprite = std::string(icon) + "_on", .size = {64, 64}, .preserveAspect = true})
-           .node();
+  on = &kit::Image(face, "on",
+                   {.sprite = std::string(icon) + "_on",
+                    .size = {64, 64},
+                    .color = theme::kPink,
+                    .preserveAspect = true})
+            .node();
   off = &kit::Image(face, "off",
-                    {.sprite = std::string(icon) + "_off", .size = {64, 64}, .preserveAspect = true})
+                    {.sprite = std::string(icon) + "_off",
+                     .size = {64, 64},
+                     .color = theme::kBrownSoft,
+                     .preserveAspect = true})
              .node();
   return button;
 }

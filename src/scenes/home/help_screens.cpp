@@ -166,7 +166,7 @@ HelpTab AddHelpTab(Node& screens, Node& popups) {
   SettingDialog& settings = AddSettingDialog(popups);
 
   float y = -180;
-  MenuRow(window, "faqButton", "bt_help_off", "help_faq", y).onClick.Add(faq, &FAQManager::Open);
+  MenuRow(window, "faqButton", "icon_book", "help_faq", y).onClick.Add(faq, &FAQManager::Open);
   MenuRow(window, "contactButton", "icon_mail", "47", y -= kRowHeight + 24)
       .onClick.Add(contact, &ContactManager::Open);
   MenuRow(window, "feedbackButton", "icon_heart_small", "46", y -= kRowHeight + 24)

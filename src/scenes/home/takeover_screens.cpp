@@ -18,6 +18,8 @@ constexpr Vec2 kField{500, 84};
 constexpr float kWindowWidth = 620;
 // One size for every step, so that each covers the one it was opened from.
 constexpr Vec2 kWindow{kWindowWidth, 760};
+// Wide enough for the longest choice in either language, with room at its ends.
+constexpr Vec2 kModeButton{500, 100};
 
 engine::Text& Note(Node& window, std::string key, float y, float height = 120) {
   return kit::Label(window, "note",
@@ -80,22 +82,29 @@ TakeoverPanel& AddTakeoverPanel(Node& popups, engine::Button* opener) {
                                     .anchor = kit::kTop,
                                     .fontSize = theme::kHeading,
                                     .weight = engine::Text::Weight::Bold});
-  engine::Button& registerMode = kit::Button(
-      mode.window, "registerModeButton",
-      {.label = "takeover_register_mode", .at = {0, 270}, .size = {440, 100}, .anchor = kit::kBottom});
+  engine::Button& registerMode = kit::Button(mode.window, "registerModeButton",
+                                             {.label = "takeover_register_mode",
+                                              .at = {0, 270},
+                                              .size = kModeButton,
+                                              .anchor = kit::kBottom,
+                                              .fontSize = theme::kBody});
   registerMode.onClick.Add(panel, &TakeoverPanel::OpenRegister);
   panel.registerModeButton = &registerMode.node();
-  engine::Button& changeMode = kit::Button(
-      mode.window, "changePasswordModeButton",
-      {.label = "takeover_change_mode", .at = {0, 270}, .size = {440, 100}, .anchor = kit::kBottom});
+  engine::Button& changeMode = kit::Button(mode.window, "changePasswordModeButton",
+                                           {.label = "takeover_change_mode",
+                                            .at = {0, 270},
+                                            .size = kModeButton,
+                                            .anchor = kit::kBottom,
+                                            .fontSize = theme::kBody});
   changeMode.onClick.Add(panel, &TakeoverPanel::OpenChangePassword);
   panel.changePasswordModeButton = &changeMode.node();
   kit::Button(mode.window, "loadModeButton",
               {.label = "takeover_load_mode",
                .style = kit::ButtonStyle::Pink,
                .at = {0, 130},
-               .size = {440, 100},
-               .anchor = kit::kBottom})
+               .size = kModeButton,
+               .anchor = kit::kBottom,
+               .fontSize = theme::kBody})
       .onClick.Add(panel, &TakeoverPanel::OpenLoad);
 
   // A password for this account.

@@ -180,6 +180,10 @@ engine::Button& Button(Node& parent, std::string name, const ButtonOptions& o) {
     pad.Add<ButtonExpansion>();
   }
   auto& group = face.Add<GraphicGroup>();
+  // The sound comes before the button among the takers of a tap, so that it still plays when the
+  // click hides the button or leaves the scene.
+  auto& sound = node.Add<TapSound>();
+  sound.sound = o.sound;
   auto& button = node.Add<engine::Button>();
   button.SetTargetGraphic(&group);
   engine::Selectable::Colors colors = button.GetColors();
@@ -190,9 +194,7 @@ engine::Button& Button(Node& parent, std::string name, const ButtonOptions& o) {
   group.SetCanvasRenderer();
   auto& transition = node.Add<UITransition>();
   transition.m_TransitionData.m_Preset = &PressPreset();
-  auto& sound = node.Add<TapSound>();
   sound.selectable = &button;
-  sound.sound = o.sound;
   return button;
 }
 
