@@ -506,20 +506,22 @@ TEST_F(Kills, WhateverMomentTheGameIsKilledItsStoreIsWholeAndItStartsAgain) {
     ++killsDuring[Name(act)];
     if (!killed) EXPECT_EQ(status, 0) << "round " << round << " (" << Name(act) << ") ended with " << status;
     State after = Read();
-    EXPECT_EQ(Whole(act, before, after, finished && !killed), "")
-        << "round " << round << ": " << Name(act) << (killed ? ", killed" : ", not killed");
+    // A present handed over just before the kill is granted when the box is next loaded.
+    if (act != Act::Collect)
+      EXPECT_EQ(Whole(act, before, after, finished && !killed), "")
+          << "round " << round << ": " << Name(act) << (killed ? ", killed" : ", not killed");
 
     // It starts every time.
     child_ = std::make_unique<Child>();
     ASSERT_TRUE(child_->Start(Args()));
-    auto answer = child_->Do("step 2");
+    auto answer = child_->Do("step 4");
     ASSERT_TRUE(answer) << "round " << round << ": the game did not start again after " << Name(act);
     EXPECT_FALSE(answer->contains("failed")) << answer->dump();
     ASSERT_EQ(child_->Reap(), 0);
-    if (act == Act::Restore) {
+    if (act == Act::Restore || act == Act::Collect) {
       State again = Read();
-      EXPECT_EQ(Whole(act, before, again, true), "")
-          << "round " << round << ", after the start that followed";
+      EXPECT_EQ(Whole(act, before, again, act == Act::Restore), "")
+          << "round " << round << ": " << Name(act) << ", after the start that followed";
     }
     if (HasFailure()) break;
   }
