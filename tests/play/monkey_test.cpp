@@ -28,6 +28,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kBlockedFrames = 90 * kFramesPerSecond;
 // The mood holds for about this many frames before the next draw.
 constexpr int kMoodFrames = 40 * kFramesPerSecond;
+// How often the monkey looks at the screen at least, and how often it taps something it saw.
+constexpr long kLookFrames = 3 * kFramesPerSecond;
+constexpr double kTapSeenShare = 0.45;
 // How long one launch of the game lasts before the monkey starts it again, at most.
 constexpr int kLaunchFrames = 30000;
 
@@ -126,7 +129,8 @@ class Monkey : public playtest::PlayTest {
   }
 
   void Play(long until) {
-    long sinceMood = 0, lastReach = frames_, busySince = -1;
+    long sinceMood = 0, lastReach = frames_, busySince = -1, lastLook = -kLookFrames;
+    std::vector<Seen> seen;
     while (frames_ < until && !HasFailure()) {
       if (frames_ - sinceMood > kMoodFrames) {
         sinceMood = frames_;
@@ -136,63 +140,71 @@ class Monkey : public playtest::PlayTest {
                         : draw < 0.85 ? MoodyServer::Mood::Failing
                                       : MoodyServer::Mood::Nonsense);
       }
-      std::vector<Seen> seen = Look();
-      std::string scene = Scene();
+      // A look costs more than many frames: the monkey looks before it taps what it sees, and at
+      // least every few seconds to tell whether taps are blocked.
+      bool tapSeen = Chance() < kTapSeenShare;
+      if (tapSeen || frames_ - lastLook >= kLookFrames) {
+        lastLook = frames_;
+        seen = Look();
+        bool reach = false, busy = false;
+        for (const Seen& s : seen) {
+          reach |= s.tappable;
+          busy |= s.path.find("busyOverlay/dim") != std::string::npos && s.a > 0;
+        }
+        if (reach) lastReach = frames_;
+        if (!busy) busySince = -1;
+        if (busy && busySince < 0) busySince = frames_;
+        ASSERT_LT(frames_ - lastReach, kBlockedFrames)
+            << "nothing in reach on " << scene_ << " under a server "
+            << MoodyServer::Name(moody_->CurrentMood());
+        ASSERT_TRUE(busySince < 0 || frames_ - busySince < kBlockedFrames)
+            << "the busy overlay stays on " << scene_;
+      }
+      std::vector<const Seen*> taps;
+      if (tapSeen)
+        for (const Seen& s : seen)
+          if (s.tappable) taps.push_back(&s);
+      json answer = Move(taps);
+      std::string scene = answer["scene"].get<std::string>();
       if (scene != scene_) {
         scene_ = scene;
         ++scenes_[scene];
         lastReach = frames_;
       }
-      std::vector<const Seen*> taps;
-      bool busy = false;
-      for (const Seen& s : seen) {
-        if (s.tappable) taps.push_back(&s);
-        if (s.path.find("busyOverlay/dim") != std::string::npos && s.a > 0) busy = true;
-      }
-      if (!taps.empty()) lastReach = frames_;
-      if (!busy) busySince = -1;
-      if (busy && busySince < 0) busySince = frames_;
-      ASSERT_LT(frames_ - lastReach, kBlockedFrames) << "nothing in reach on " << scene_ << " under a server "
-                                                     << MoodyServer::Name(moody_->CurrentMood());
-      ASSERT_TRUE(busySince < 0 || frames_ - busySince < kBlockedFrames)
-          << "the busy overlay stays on " << scene_;
-      Move(taps);
       Count();
     }
   }
 
-  void Move(const std::vector<const Seen*>& taps) {
+  json Move(const std::vector<const Seen*>& taps) {
     auto point = [&] { return std::to_string(Pick(0, 720)) + " " + std::to_string(Pick(0, 1280)); };
-    double draw = Chance();
-    if (draw < 0.55 && !taps.empty()) {
+    if (!taps.empty()) {
       const Seen& s = *taps[static_cast<std::size_t>(Pick(0, static_cast<long>(taps.size()) - 1))];
-      Act("tap " + std::to_string(s.tapX) + " " + std::to_string(s.tapY));
-    } else if (draw < 0.67) {
-      Act("tap " + point());
-    } else if (draw < 0.72) {
-      Act("drag " + point() + " " + point());
-    } else if (draw < 0.74) {
-      Act("right " + point());
-    } else if (draw < 0.76) {
-      Act("move " + point());
-    } else if (draw < 0.80) {
+      return Act("tap " + std::to_string(s.tapX) + " " + std::to_string(s.tapY));
+    }
+    double draw = Chance();
+    if (draw < 0.25) return Act("tap " + point());
+    if (draw < 0.35) return Act("drag " + point() + " " + point());
+    if (draw < 0.39) return Act("right " + point());
+    if (draw < 0.43) return Act("move " + point());
+    if (draw < 0.52) {
       static const char* kTexts[] = {"a",          "hello",      "12345678",
                                      "パスワード", "ABCDE23456", "🌸🌸",
                                      "  ",         "%s%n{0}",    "'; DROP TABLE players; --"};
       std::string text = kTexts[Pick(0, std::size(kTexts) - 1)];
       if (Chance() < 0.1) text = std::string(static_cast<std::size_t>(Pick(100, 400)), 'x');
-      Act("type " + text);
-    } else if (draw < 0.82) {
+      return Act("type " + text);
+    }
+    if (draw < 0.56) {
       Act("pause");
       Act("step " + std::to_string(Pick(0, 3)));
-      Act("resume");
-    } else if (draw < 0.84) {
+      return Act("resume");
+    }
+    if (draw < 0.60) {
       // Mostly small moves, now and then days, either way.
       long seconds = Chance() < 0.7 ? Pick(-600, 3600) : Pick(-3 * 86400, 5 * 86400);
-      Act("clock " + std::to_string(seconds));
-    } else {
-      Act("step " + std::to_string(Pick(1, 90) / 60.0));
+      return Act("clock " + std::to_string(seconds));
     }
+    return Act("step " + std::to_string(Pick(1, 180) / 60.0));
   }
 
   void Count() {
