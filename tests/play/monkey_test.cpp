@@ -31,6 +31,8 @@ constexpr int kMoodFrames = 40 * kFramesPerSecond;
 // How often the monkey looks at the screen at least, and how often it taps something it saw.
 constexpr long kLookFrames = 3 * kFramesPerSecond;
 constexpr double kTapSeenShare = 0.45;
+// A long run says how far it has come this often.
+constexpr long kProgressFrames = 20000;
 // How long one launch of the game lasts before the monkey starts it again, at most.
 constexpr int kLaunchFrames = 30000;
 
@@ -210,7 +212,10 @@ class Monkey : public playtest::PlayTest {
   void Count() {
     if (actions_ - counted_ < 20) return;
     counted_ = actions_;
+    long before = frames_;
     frames_ += Act("stats")["frames"].get<long>();
+    if (frames_ / kProgressFrames != before / kProgressFrames)
+      std::cout << "monkey: " << frames_ << " frames, on " << scene_ << std::endl;
   }
 
   std::mt19937_64 random_;
