@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -224,6 +225,18 @@ nlohmann::json ToJsonTree(const Value& value) {
         return list;
       },
       [](const Value::Map& entries) -> nlohmann::json {
+        // A key that is an array or a map can't be a member's name: written as text inside text, each
+        // level would escape the one below again, and a few hundred bytes from a server would fill
+        // the memory. Such a map is written as its [key, value] pairs.
+        bool named = std::all_of(entries.begin(), entries.end(), [](const auto& entry) {
+          Value::Kind kind = entry.first.kind();
+          return kind != Value::Kind::Array && kind != Value::Kind::Map;
+        });
+        if (!named) {
+          nlohmann::json pairs = nlohmann::json::array();
+          for (const auto& [key, item] : entries) pairs.push_back({ToJsonTree(key), ToJsonTree(item)});
+          return pairs;
+        }
         nlohmann::json members = nlohmann::json::object();
         for (const auto& [key, item] : entries)
           members[key.Text() ? *key.Text() : ToJson(key)] = ToJsonTree(item);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/user/user_data.h"
+#include "home/presents/present_claims.h"
 #include "home/presents/present_manager.h"
 #include "platform/msgpack_record.h"
+#include "platform/preference_store.h"
 #include "server/fake_server.h"
 #include "story_fixture.h"
 
@@ -142,6 +144,34 @@ TEST_F(Presents, AFailedReceiptGivesNothingAndCanBeTriedAgain) {
   EXPECT_TRUE(row.getButton->Interactable());
   row.TapGetPresent();
   ASSERT_TRUE(FramesUntil([] { return UserData::Coin() == 100; }));
+}
+
+TEST_F(Presents, APresentHandedOverWhoseAnswerWasLostIsGrantedAtTheNextLoadOfTheBox) {
+  OpenWith(Box({Gift{7, "1_100"}, Gift{8, "3_2"}}));
+  server.Answer(kGet, {.status = 500});
+  Shown()[0]->TapGetPresent();
+  Shown()[1]->TapGetPresent();
+  ASSERT_TRUE(
+      FramesUntil([&] { return Hits(kGet) == 2 && !Manager().IsWaiting(7) && !Manager().IsWaiting(8); }));
+  EXPECT_EQ(UserData::Coin(), 0);
+  // The server had handed 7 over; 8 is still in the box.
+  OpenWith(Box({Gift{8, "3_2"}}));
+  EXPECT_EQ(UserData::Coin(), 100);
+  EXPECT_EQ(UserData::Shuffle(), 0);
+  // Each claim is settled once: a later box grants nothing more.
+  OpenWith(Box({}));
+  EXPECT_EQ(UserData::Coin(), 100);
+  EXPECT_EQ(UserData::Shuffle(), 0);
+}
+
+TEST_F(Presents, APresentAskedForByARunThatEndedBeforeItsAnswerIsGrantedOnce) {
+  // "id_category_volume", as the run left it just before it asked.
+  platform::Prefs().SetString(present_claims::kStoreKey, "7_1_100,9_4_2");
+  platform::Prefs().Save();
+  OpenWith(Box({Gift{9, "4_2"}}));
+  EXPECT_EQ(UserData::Coin(), 100);
+  EXPECT_EQ(UserData::Bomb(), 0);
+  EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey));
 }
 
 TEST_F(Presents, AnAnswerWithoutAListHidesTheRowsAndKeepsTheMarks) {

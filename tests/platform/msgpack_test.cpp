@@ -199,4 +199,16 @@ TEST(MsgpackJson, DumpsADocumentAsOneLine) {
   EXPECT_EQ(mp::ToJson(mp::Decode(Raw({0xc0}))), "null");
 }
 
+TEST(MsgpackJson, MapsKeyedByMapsGrowWithTheDocumentNotWithEachLevel) {
+  // A server's few hundred bytes of maps keyed by maps, each level's text escaped again inside the
+  // next, once asked for gigabytes of log.
+  constexpr int kLevels = 40;
+  Value key("a");
+  for (int i = 0; i < kLevels; ++i) key = Value(Value::Map{{key, Value(i)}});
+  std::string json = mp::ToJson(key);
+  EXPECT_LT(json.size(), 40u * kLevels);
+  EXPECT_EQ(mp::ToJson(Value(Value::Map{{Value(Value::Map{{Value("k"), Value(1)}}), Value(2)}})),
+            "[[{\"k\":1},2]]");
+}
+
 }  // namespace

@@ -91,16 +91,20 @@ class PlayTest : public ::testing::Test {
     Arrange(more);
   }
 
+  // The player's server, on the game's clock.
+  void StartServer() {
+    std::string why;
+    server = local_server::LocalServer::Start({.dataDir = serverDir_,
+                                               .contentFile = testenv::AssetsDir() + "/data/server.json",
+                                               .clock = [] { return engine::clock::Now(); }},
+                                              why);
+    ASSERT_TRUE(server) << why;
+  }
+
   // debug: as with --debug, the developer panels show.
   void Launch(int seed = 1, bool debug = false) {
-    if (!server) {
-      std::string why;
-      server = local_server::LocalServer::Start({.dataDir = serverDir_,
-                                                 .contentFile = testenv::AssetsDir() + "/data/server.json",
-                                                 .clock = [] { return engine::clock::Now(); }},
-                                                why);
-      ASSERT_TRUE(server) << why;
-    }
+    if (!server) StartServer();
+    if (HasFatalFailure()) return;
     app::Options options;
     options.dataDir = gameDir_;
     options.server = server->BaseAddress();
@@ -108,6 +112,7 @@ class PlayTest : public ::testing::Test {
     options.seed = static_cast<std::uint64_t>(seed);
     options.seeded = true;
     options.debug = debug;
+    if (adjust) adjust(options);
     driver.reset();
     driver = std::make_unique<app::Driver>(options);
     ASSERT_TRUE(driver->Started()) << driver->StartError();
@@ -301,6 +306,9 @@ class PlayTest : public ::testing::Test {
     Until([&] { return Reports().size() >= count; }, 10);
     return Reports();
   }
+
+  // Changes the options of every later launch (another server address, the developer buttons).
+  std::function<void(app::Options&)> adjust;
 
   static constexpr std::int64_t kPlayer = 1;  // the first and only player of a run's server
   static constexpr int kTutorialsDone = 8;

@@ -122,6 +122,18 @@ TEST_F(Purchases, ACoinPackIsDeliveredWithItsBookkeepingInOneCommit) {
   EXPECT_EQ(dialogs->success.itemImage->GetSprite()->name, "image_coin_3");
 }
 
+TEST_F(Purchases, ACoinPackWhoseSaveTheServerRefusesIsKeptAndEndsNoTaskWithAnError) {
+  UserData::SetCoin(30);
+  ASSERT_TRUE(Tap(CoinPack(1).node(), "buyButton"));
+  testenv::LogLines log;
+  Url::SetMain("http://127.0.0.1:1");  // nobody listens: every report fails
+  ASSERT_TRUE(Tap(this->sheet->node(), "confirmButton"));
+  EXPECT_EQ(UserData::Coin(), 150);
+  ASSERT_TRUE(Until([&] { return log.Mentions("goods_report.Save : Failed"); }));
+  Frames(10);
+  EXPECT_FALSE(log.Mentions("A task ended with")) << "the save's failure escaped its task";
+}
+
 TEST_F(Purchases, APackageAddsItsGoodsWithoutCoinHistory) {
   shop->Open(ShopCategory::Package, false);
   Frames(40);

@@ -5,6 +5,7 @@
 
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
+#include "home/presents/present_claims.h"
 #include "server/controllers/present_controller.h"
 #include "server/network/url.h"
 #include "ui/ui_utility.h"
@@ -15,6 +16,7 @@ engine::Task<> PresentManager::LoadPresentList() {
   try {
     Orbelle::Controllers::PresentController controller(Url::Main());
     std::optional<PresentsMpo> answer = co_await controller.LoadPresents(UserData::GenerateId());
+    if (answer && answer->presents) present_claims::Settle(*answer->presents);
     SuccessLoad(answer);
   } catch (const std::exception& e) {
     engine::log::Error("PresentManager.LoadPresentList : Failed PresentController.LoadPresents() {}",
@@ -33,6 +35,7 @@ void PresentManager::GetPresent(int id) {
   if (!row) return;
   waiting_.insert(id);
   row->SetWaiting(true);
+  present_claims::Open(id, row->item);
   engine::Detach(Receive(this, id, row->item));
 }
 
@@ -43,11 +46,12 @@ engine::Task<> PresentManager::Receive(engine::Ref<PresentManager> manager, int 
     answer = co_await controller.GetPresent(UserData::GenerateId(), id);
   } catch (const std::exception& e) {
     engine::log::Error("PresentManager.GetPresent : Failed PresentController.GetPresent() {}", e.what());
+    present_claims::Fail(id);
     if (manager) manager->Received(id);
     co_return;
   }
   // Handed over: the good is the player's, whether or not the box is still on the screen.
-  UserData::AddItem(item);
+  present_claims::Grant(id, item);
   if (!manager) co_return;
   manager->Received(id);
   try {
