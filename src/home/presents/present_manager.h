@@ -33,6 +33,9 @@ class PresentManager : public engine::Component {
   // Lists the presents of an answer that carry a known good. Throws for an answer without a list.
   void SuccessLoad(const std::optional<PresentsMpo>& mpo);
 
+  // A claim of this present is out at the server.
+  bool IsWaiting(int id) const { return waiting_.contains(id); }
+
  private:
   static engine::Task<> Receive(engine::Ref<PresentManager> manager, int id, Item item);
   void Received(int id);
