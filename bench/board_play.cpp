@@ -35,6 +35,7 @@
 #include "puzzle/views/tile.h"
 #include "scenes/board/board.h"
 #include "scenes/kit/kit.h"
+#include "stage_layouts.h"
 
 namespace {
 
@@ -43,30 +44,6 @@ using namespace Orbelle::Game;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kMeasuredStage = 451;
 constexpr double kRestSeconds = 30;
-
-// A mound of four layers, each offset by one cell from the one below: 144 face tiles, as many as a
-// stage may hold. It stands in for stage 451 while the built-in stages are missing. The trapped form
-// has stones either side of a bottom-row tile: every try plays nearly the whole board, then fails.
-std::string Mound(bool trapped = false) {
-  struct Block {
-    int x, y, columns, rows;
-  };
-  const Block blocks[] = {{0, 0, 9, 7}, {1, 1, 8, 6}, {3, 3, 5, 5}, {4, 4, 4, 2}};
-  std::string layout;
-  for (const Block& b : blocks) {
-    std::vector<std::string> rows(20, std::string(18, '0'));
-    for (int r = 0; r < b.rows; ++r)
-      for (int c = 0; c < b.columns; ++c) {
-        int x = b.x + 2 * c, y = b.y + 2 * r;
-        rows[y][x] = 'A';
-        rows[y][x + 1] = rows[y + 1][x] = rows[y + 1][x + 1] = '1';
-      }
-    if (trapped && layout.empty()) rows[12][0] = rows[12][4] = 'H';
-    if (!layout.empty()) layout += '&';
-    for (int y = 0; y < 20; ++y) layout += (y ? "," : "") + rows[y];
-  }
-  return layout;
-}
 
 // Runs the stalemate test's tries inside the frame, as the board's test does.
 struct StalemateTries : engine::Component {
@@ -122,13 +99,13 @@ std::optional<std::pair<SquareData*, SquareData*>> FreePair() {
 }
 
 void WholePlay(benchmark::State& state) {
-  std::string assets = std::getenv("ORBELLE_ASSETS") ? std::getenv("ORBELLE_ASSETS") : "build/release/assets";
+  const std::string assets = ORBELLE_ASSETS_DIR;
   frame::SetAssetFolder(assets);
   engine::sprites::LoadFolder(assets + "/atlases", 1);
   engine::audio::LoadFolder(assets + "/sounds");
   engine::random::Seed(451);
   const MstStage* stage = MstData::GetStage(kMeasuredStage);
-  std::string layout = stage ? stage->Data : Mound();
+  std::string layout = stage ? stage->Data : bench::Mound();
 
   // As the boot scene leaves them: the player's state read and the sound object made.
   UserData::TileDesign();
@@ -205,7 +182,7 @@ void WholePlay(benchmark::State& state) {
 
     Recorder tries;
     auto& stalemateTries = *engine::scenes::Active()->root().FindDeep("tries")->Get<StalemateTries>();
-    stalemateTries.stage = StageData::Create(1, Mound(true));
+    stalemateTries.stage = StageData::Create(1, bench::Mound(true));
     stalemateTries.deal = std::make_unique<ClearableDeal>(PuzzleRules::GetTileList(*stalemateTries.stage),
                                                           true, kStalemateDealAttempts);
     while (stalemateTries.deal) tries.Frame();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/scene.h"
+#include "engine/draw/batcher.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/screen.h"
@@ -21,6 +22,7 @@ struct Group {
 
 struct State {
   DrawList list;
+  Batcher batcher;
   std::vector<HitEntry> hits;
   std::vector<Group> groups;
   std::vector<DrawVertex> scratch;
@@ -117,16 +119,16 @@ void Emit(Graphic& graphic, const Canvas& root, float alpha, const Rect& clip) {
         v.color * tint};
   }
   if (mesh.parts.empty()) {
-    s.list.Add(mesh.texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data(),
-               mesh.indices.size());
+    s.batcher.Add(mesh.texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data(),
+                  mesh.indices.size());
     return;
   }
   for (std::size_t p = 0; p < mesh.parts.size(); ++p) {
     std::size_t first = mesh.parts[p].firstIndex;
     std::size_t last = p + 1 < mesh.parts.size() ? mesh.parts[p + 1].firstIndex : mesh.indices.size();
     // Rare (glyphs on two pages): each part takes its own copy of the vertices.
-    s.list.Add(mesh.parts[p].texture, clip, s.scratch.data(), s.scratch.size(), mesh.indices.data() + first,
-               last - first);
+    s.batcher.Add(mesh.parts[p].texture, clip, s.scratch.data(), s.scratch.size(),
+                  mesh.indices.data() + first, last - first);
   }
 }
 
@@ -180,6 +182,7 @@ const DrawList& Build() {
   s.drawn.clear();
   s.list.width = screen::Width();
   s.list.height = screen::Height();
+  s.batcher.Begin({0, 0, static_cast<float>(s.list.width), static_cast<float>(s.list.height)});
   int index = 0;
   CollectGroups(scenes::Persistent(), nullptr, index);
   if (Scene* scene = scenes::Active()) CollectGroups(scene->root(), nullptr, index);
@@ -213,6 +216,7 @@ const DrawList& Build() {
     while (nextCamera < cameras.size() && cameras[nextCamera]->Depth() <= depth) {
       Camera* camera = cameras[nextCamera++];
       if (camera->ClearFlags() != Camera::Clear::SolidColor) continue;
+      s.batcher.FlushInto(s.list);
       Rect p = camera->PixelRect();
       s.list.clears.push_back(
           {{p.x, screenH - p.YMax(), p.width, p.height}, camera->ClearColor(), s.list.batches.size()});
@@ -233,6 +237,7 @@ const DrawList& Build() {
     Walk(group.canvas->node(), *group.root, true, alpha, clip, blocks, interactable);
   }
   clearUpTo(std::numeric_limits<float>::max());
+  s.batcher.FlushInto(s.list);
   return s.list;
 }
 
