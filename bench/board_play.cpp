@@ -36,6 +36,7 @@
 #include "scenes/board/board.h"
 #include "scenes/kit/kit.h"
 #include "stage_layouts.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -209,11 +210,10 @@ BENCHMARK(WholePlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-  std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
-  if (char* made = ::mkdtemp(pattern.data())) ::setenv("ORBELLE_DATA_DIR", made, 1);
+  bench::TempFolder folder;
+  ::setenv("ORBELLE_DATA_DIR", folder.path().c_str(), 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(pattern);
   return 0;
 }

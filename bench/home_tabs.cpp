@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include "data/master/mst_data.h"
@@ -19,6 +18,7 @@
 #include "platform/preference_store.h"
 #include "scenes/home/home_scene.h"
 #include "server/network/url.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ void BM_HomeTabFrame(benchmark::State& state) {
   frame::SetAssetFolder(ORBELLE_ASSETS_DIR);
   engine::sprites::LoadFolder(std::string(ORBELLE_ASSETS_DIR) + "/atlases", 1);
   // A player's state of the benchmark's own, never the real one; no server answers.
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "orbelle-bench-home";
-  std::filesystem::remove_all(folder);
-  platform::OpenPrefs(folder.string());
+  bench::TempFolder folder;
+  platform::OpenPrefs(folder.path());
   Url::SetMain("http://127.0.0.1:9");
   int last = MstData::GetLastStage().Id;
   UserData::SetPuzzleProgress(last);
@@ -66,7 +65,6 @@ void BM_HomeTabFrame(benchmark::State& state) {
   state.counters["cpu_ms_p50"] = frames[frames.size() / 2];
   state.counters["store_writes"] = static_cast<double>(platform::Prefs().Commits() - commits);
   engine::scenes::Shutdown();
-  std::filesystem::remove_all(folder);
 }
 // 0: Home, 1: Shop, 2: SNS, 3: Help.
 BENCHMARK(BM_HomeTabFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -3,41 +3,34 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace {
 
-std::string BenchStorePath() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
-  return std::string(::mkdtemp(pattern.data())) + "/prefs.sqlite";
-}
-
 void CommitOneChangedValue(benchmark::State& state) {
-  std::string path = BenchStorePath();
+  bench::TempFolder folder;
   {
-    platform::PreferenceStore store(path);
+    platform::PreferenceStore store(folder.path() + "/prefs.sqlite");
     int coin = 0;
     for (auto _ : state) {
       store.SetInt("WUNTS3JDY1M0hHNVQpm3aPNjKaMg1yoi", ++coin);
       benchmark::DoNotOptimize(store.Save());
     }
   }
-  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 BENCHMARK(CommitOneChangedValue);
 
 void FlushWithNothingChanged(benchmark::State& state) {
-  std::string path = BenchStorePath();
+  bench::TempFolder folder;
   {
-    platform::PreferenceStore store(path);
+    platform::PreferenceStore store(folder.path() + "/prefs.sqlite");
     for (auto _ : state) {
       store.SetInt("WUNTS3JDY1M0hHNVQpm3aPNjKaMg1yoi", 7);
       benchmark::DoNotOptimize(store.Save());
     }
   }
-  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
 BENCHMARK(FlushWithNothingChanged);
 

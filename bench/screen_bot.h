@@ -5,9 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,29 +27,11 @@
 #include "frame/scene_transition.h"
 #include "platform/preference_store.h"
 #include "server/network/url.h"
+#include "temp_folder.h"
 
 namespace bench {
 
 using json = nlohmann::json;
-
-// A folder of the benchmark's own, removed when the object goes.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // The resident set of this process, in megabytes.
 inline double ResidentMb() {
@@ -63,6 +47,9 @@ inline double ResidentMb() {
   }
   return 0;
 }
+
+// The bytes that this process's heap holds in use now, in megabytes.
+inline double HeapInUseMb() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
 
 // What the frames of a stretch cost, as the driver counts them.
 struct FrameStats {
@@ -206,6 +193,15 @@ class ScreenBot {
         return true;
       }
     return false;
+  }
+
+  // Says on standard error why a walk stopped and what the screen shows: its texts, and what takes taps.
+  void Tell(const std::string& why) {
+    std::fprintf(stderr, "%s, in %s; the screen shows:\n", why.c_str(), Scene().c_str());
+    for (const Seen& seen : Look())
+      if (seen.tappable || !seen.text.empty())
+        std::fprintf(stderr, "  %s %s %s\n", seen.tappable ? "tap" : "   ", seen.path.c_str(),
+                     seen.text.c_str());
   }
 
   // The frames since the last call.

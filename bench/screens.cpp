@@ -39,12 +39,7 @@ class Walk {
     bot_.Stats();
     if (!open()) {
       missed.push_back(name);
-      std::fprintf(stderr, "screens: could not reach %s from %s; these take taps:\n", name.c_str(),
-                   bot_.Scene().c_str());
-      for (const bench::Seen& seen : bot_.Look())
-        if (seen.tappable || !seen.text.empty())
-          std::fprintf(stderr, "  %s %s %s\n", seen.tappable ? "tap" : "   ", seen.path.c_str(),
-                       seen.text.c_str());
+      bot_.Tell("screens: could not reach " + name);
       return false;
     }
     bot_.Step(seconds);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
 #include "data/master/mst_data.h"
@@ -19,6 +18,7 @@
 #include "scenes/home/chat_screen.h"
 #include "scenes/home/story_dialogs.h"
 #include "scenes/kit/kit.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ void BM_SnsTabFrame(benchmark::State& state) {
   frame::SetAssetFolder(ORBELLE_ASSETS_DIR);
   engine::sprites::LoadFolder(std::string(ORBELLE_ASSETS_DIR) + "/atlases", 1);
   // A player's state of the benchmark's own, never the real one.
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "orbelle-bench-sns";
-  std::filesystem::remove_all(folder);
-  platform::OpenPrefs(folder.string());
+  bench::TempFolder folder;
+  platform::OpenPrefs(folder.path());
   UserData::SetStoryProgress(static_cast<int>(MstData::Storys().size()));
   for (const MstPost& post : MstData::Posts()) UserData::CreatePost(post);
   engine::clock::AddOffset(std::chrono::hours(24));
@@ -60,7 +59,6 @@ void BM_SnsTabFrame(benchmark::State& state) {
   state.counters["cpu_ms_p99"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
   state.counters["cpu_ms_p50"] = frames[frames.size() / 2];
   engine::scenes::Shutdown();
-  std::filesystem::remove_all(folder);
 }
 // 0: the profile, 1: the last friend's chat, 2: the notices.
 BENCHMARK(BM_SnsTabFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

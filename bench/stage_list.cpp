@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -12,6 +11,7 @@
 #include "platform/files.h"
 #include "puzzle/developer_stage_list.h"
 #include "scenes/tools/tool_scenes.h"
+#include "temp_folder.h"
 #include "ui/widgets/recycle_grid_layout.h"
 
 namespace {
@@ -20,7 +20,8 @@ constexpr float kSweep = 1500, kStep = 37;
 
 void BM_StageSelectScrollFrame(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
-  std::string folder = (std::filesystem::temp_directory_path() / "orbelle-bench-stage-list").string();
+  bench::TempFolder temp;
+  const std::string& folder = temp.path();
   std::string line(18 * 20 + 19, '0');
   for (int y = 1; y < 20; ++y) line[static_cast<std::size_t>(y * 19 - 1)] = ',';
   line[0] = 'A';
@@ -48,7 +49,6 @@ void BM_StageSelectScrollFrame(benchmark::State& state) {
   state.counters["nodes_made"] = static_cast<double>(content->ChildCount() - nodes);
   state.counters["live_nodes"] = static_cast<double>(list->itemList().size());
   engine::scenes::Shutdown();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StageSelectScrollFrame)->Arg(10)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,104 +1,134 @@
-// A later run's start-up with the local server: from the boot scene to the first scene, with frames
-// paced at 60 a second as the game paces them. Reports the wall time to the first scene and the
-// longest frame, which must stay short however long the server takes.
+// A later run's launch, from starting the program to its first scene: the windowless game is started
+// as a process of its own on a data folder that an earlier run has registered, with its local
+// server inside, and stepped one frame each 1/60 s as the window paces it, until it shows a scene
+// other than the boot scene. Reports the median wall time of the launches, and the longest frame
+// of the slowest one (which must stay short however long the server takes).
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "data/user/user_data.h"
-#include "engine/core/frame.h"
-#include "engine/core/log.h"
-#include "engine/core/scene.h"
-#include "engine/draw/sprite.h"
-#include "frame/asset_folder.h"
-#include "local_server/local_server.h"
-#include "platform/device.h"
-#include "platform/http.h"
-#include "platform/preference_store.h"
-#include "platform/settings.h"
-#include "scenes/scenes.h"
-#include "server/network/url.h"
-#include "startup/main_manager.h"
+#include "temp_folder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);
+constexpr int kMostFrames = 60 * 30;
 
-std::string AssetsDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets").string();
-}
+// The windowless game as a child process, one command a line in and one answer a line out.
+class DriveProcess {
+ public:
+  explicit DriveProcess(const std::string& dataDir) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    std::string program =
+        (std::filesystem::path(ORBELLE_ASSETS_DIR).parent_path() / "orbelle-drive").string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(in[0], STDIN_FILENO);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(in[1]);
+      ::close(out[0]);
+      ::setenv("LANG", "en_US.UTF-8", 1);
+      ::execl(program.c_str(), program.c_str(), "--data-dir", dataDir.c_str(), "--seed", "1",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    to_ = ::fdopen(in[1], "w");
+    from_ = ::fdopen(out[0], "r");
+  }
+  ~DriveProcess() {
+    if (to_) std::fclose(to_);  // end of input: the program ends
+    if (from_) std::fclose(from_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+  }
+  DriveProcess(const DriveProcess&) = delete;
+  DriveProcess& operator=(const DriveProcess&) = delete;
 
-std::string BenchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orbelle-bench-XXXXXX").string();
-  return ::mkdtemp(pattern.data());
-}
+  // The answer, or null when the program has gone.
+  nlohmann::json Do(const std::string& command) {
+    if (!to_ || !from_) return nullptr;
+    std::fprintf(to_, "%s\n", command.c_str());
+    std::fflush(to_);
+    std::string line;
+    for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line += static_cast<char>(c);
+    if (line.empty()) return nullptr;
+    return nlohmann::json::parse(line, nullptr, false);
+  }
 
-// Runs paced frames until a first scene has opened; the longest frame's CPU time goes to longest.
-bool BootToFirstScene(double& longestMs) {
-  engine::scenes::LoadNow(scenes::kBootScene);
-  auto next = Clock::now();
-  for (int frame = 0; frame < 60 * 30; ++frame) {
-    if (engine::scenes::ActiveName() != scenes::kBootScene) return true;
-    auto start = Clock::now();
-    platform::http::Poll();
-    engine::frame::Run(1.0 / 60);
-    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+ private:
+  pid_t pid_ = -1;
+  FILE* to_ = nullptr;
+  FILE* from_ = nullptr;
+};
+
+struct Launch {
+  double seconds = -1;  // negative: no first scene
+  double longestFrameMs = 0;
+  std::string scene;
+};
+
+Launch LaunchToFirstScene(const std::string& dataDir) {
+  Launch launch;
+  auto start = Clock::now(), next = start;
+  DriveProcess game(dataDir);
+  for (int frame = 0; frame < kMostFrames; ++frame) {
+    nlohmann::json answer = game.Do("step 0.016");
+    if (!answer.is_object()) return launch;
+    if (answer["scene"] != "Boot") {
+      launch.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      launch.scene = answer["scene"];
+      nlohmann::json stats = game.Do("stats");
+      if (stats.is_object()) launch.longestFrameMs = stats["cpu_ms"]["max"];
+      return launch;
+    }
     next += kFrame;
     std::this_thread::sleep_until(next);
   }
-  return false;
+  return launch;
 }
 
 void LaterRunReachesItsFirstScene(benchmark::State& state) {
-  std::string folder = BenchFolder();
-  platform::device::SetDataFolder(folder);
-  platform::OpenPrefs(folder);
-  frame::SetAssetFolder(AssetsDir());
-  platform::settings::Load(AssetsDir() + "/data/settings.json");
-  engine::sprites::LoadFolder(AssetsDir() + "/atlases", 1);
-  engine::log::SetMinimumLevel(engine::LogLevel::Error);
-  for (const char* name : {MainManager::kHomeScene, MainManager::kGameScene})
-    if (!engine::scenes::Exists(name)) engine::scenes::Register(name, [](engine::Scene&) {});
-
-  std::string why;
-  auto server = local_server::LocalServer::Start(
-      {.dataDir = folder + "/local_server", .contentFile = AssetsDir() + "/data/server.json"}, why);
-  if (!server) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
-  Url::SetMain(server->BaseAddress());
-  double longestMs = 0;
-  scenes::RegisterAll();
-  if (!BootToFirstScene(longestMs) || UserData::GenerateId().empty()) {  // the first run registers
+  bench::TempFolder folder;
+  ::signal(SIGPIPE, SIG_IGN);
+  // The first run registers the player and leaves its state behind.
+  if (LaunchToFirstScene(folder.path()).seconds < 0) {
     state.SkipWithError("the first run did not reach its first scene");
     return;
   }
-  double seconds = 0;
-  longestMs = 0;
+  std::vector<double> seconds;
+  double longestMs = 0;
+  std::string scene;
   for (auto _ : state) {
-    engine::scenes::Shutdown();
-    scenes::RegisterAll();
-    auto start = Clock::now();
-    if (!BootToFirstScene(longestMs)) {
-      state.SkipWithError("no first scene within 30 seconds");
-      break;
+    Launch launch = LaunchToFirstScene(folder.path());
+    if (launch.seconds < 0) {
+      state.SkipWithError("a later run did not reach its first scene within 30 seconds");
+      return;
     }
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    seconds.push_back(launch.seconds);
+    longestMs = std::max(longestMs, launch.longestFrameMs);
+    scene = launch.scene;
   }
-  state.counters["to_first_scene_s"] = benchmark::Counter(seconds, benchmark::Counter::kAvgIterations);
+  std::sort(seconds.begin(), seconds.end());
+  state.counters["to_first_scene_s"] = seconds[seconds.size() / 2];
+  state.counters["slowest_s"] = seconds.back();
   state.counters["longest_frame_ms"] = longestMs;
-  engine::scenes::Shutdown();
-  server.reset();
-  std::filesystem::remove_all(folder);
+  state.SetLabel("first scene: " + scene);
 }
-BENCHMARK(LaterRunReachesItsFirstScene)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LaterRunReachesItsFirstScene)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

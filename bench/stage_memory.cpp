@@ -1,0 +1,90 @@
+// The resident memory of one run that opens every stage from 50 to 500 in turn, as a player does:
+// from Home through its play button into "Game", past the banner, then quit back to Home. The
+// stored progress moves on one stage each time. Besides the resident set, the heap's bytes in use,
+// which tell a leak from pages the allocator keeps. A tutorial stage, whose guide holds the pause
+// button, is left by the scene's own road home. Reports the resident set after each fiftieth stage,
+// the most it reached, and the growth from stage 50 to stage 500.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/user/user_data.h"
+#include "game/game_manager.h"
+#include "screen_bot.h"
+
+namespace {
+
+constexpr int kFirst = 50, kLast = 500, kEvery = 50;
+const std::vector<std::string> kCloseButtons = {"closeButton", "okButton",   "noButton",
+                                                "laterButton", "backButton", "cancelButton"};
+
+// One stage opened and left; false when the run got stuck on the way.
+bool OpenAndQuit(bench::ScreenBot& bot) {
+  if (!bot.Until([&] { return bot.Dismiss(kCloseButtons, 3), bot.CanTap("playButton"); }, 20, 0.5))
+    return false;
+  bot.Tap("playButton");
+  if (bot.TimedChange("Game") < 0) return false;
+  // Past the banner and the help pages that a stage with something new opens.
+  bot.Step(3);
+  bot.Tap("tutorialDialog/window/closeButton", 1);
+  bool quit = bot.Tap("pauseButton", 2) && bot.Tap("quitButton") && bot.Tap("yesButton");
+  if (!quit) {
+    // A tutorial stage's guide holds the pause button: the scene's own road home.
+    engine::Node* manager = engine::scenes::Active()->root().FindDeep("GameManager");
+    if (!manager || !manager->Get<GameManager>()) return false;
+    manager->Get<GameManager>()->ReturnHome();
+  }
+  return bot.TimedChange("Home") >= 0;
+}
+
+void StagesFiftyToFiveHundred(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::TempFolder folder;
+    bench::ScreenBot bot;
+    const std::string game = folder.path() + "/game";
+    bot.Arrange(game, {{UserData::PuzzleProgressKey, kFirst - 1}, {UserData::TutorialCategoryKey, 8}});
+    std::string why;
+    if (!bot.Launch(game, ORBELLE_ASSETS_DIR, why)) {
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    bot.Until([&] { return bot.Scene() != "Boot"; });
+    double first = 0, firstHeap = 0, peak = 0;
+    int opened = 0;
+    for (int stage = kFirst; stage <= kLast; ++stage) {
+      UserData::SetPuzzleProgress(stage - 1);
+      UserData::SetLife(UserData::LifeMax);
+      if (!OpenAndQuit(bot)) {
+        bot.Tell("stage_memory: stage " + std::to_string(stage) + " could not be opened and left");
+        break;
+      }
+      ++opened;
+      bot.Stats();  // the driver's record of frame costs is let go
+      double rss = bench::ResidentMb(), heap = bench::HeapInUseMb();
+      peak = std::max(peak, rss);
+      if (stage == kFirst) first = rss, firstHeap = heap;
+      if (stage % kEvery == 0) {
+        state.counters["rss_mb_stage_" + std::to_string(stage)] = rss;
+        state.counters["heap_mb_stage_" + std::to_string(stage)] = heap;
+      }
+      if (stage == kLast) {
+        state.counters["rss_growth_mb_50_to_500"] = rss - first;
+        state.counters["heap_growth_mb_50_to_500"] = heap - firstHeap;
+      }
+    }
+    state.counters["stages_opened"] = opened;
+    state.counters["rss_mb_peak"] = peak;
+    state.counters["errors"] = static_cast<double>(bot.errors.size());
+    for (const std::string& error : bot.errors)
+      std::fprintf(stderr, "stage_memory: error logged: %s\n", error.c_str());
+    bot.Close();
+  }
+}
+BENCHMARK(StagesFiftyToFiveHundred)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
