@@ -3,7 +3,8 @@
 // banner through play, pause, the continue offer and its result, and the developer tools. For each
 // screen, the CPU of its frames from the tap that opens it (99th percentile and most) and the most
 // draw calls of a frame; and the time that loading "Game" and "Home" takes, from the frame that
-// loads the scene to the one whose overlay begins to lift.
+// loads the scene to the one whose overlay begins to lift. The frames of a load count under loading;
+// a screen that a load opens is measured from there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +80,7 @@ bool EnterStage(bench::ScreenBot& bot, double& loadMs) {
     return false;
   bot.Tap("playButton");
   loadMs = bot.TimedChange("Game");
+  bot.Stats();  // the frames of the load count under loading, not under the screen's frames
   return loadMs >= 0;
 }
 

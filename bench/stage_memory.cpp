@@ -1,10 +1,12 @@
 // The resident memory of one run that opens every stage from 50 to 500 in turn, as a player does:
 // from Home through its play button into "Game", past the banner, then quit back to Home. The
 // stored progress moves on one stage each time. Besides the resident set, the heap's bytes in use,
-// which tell a leak from pages the allocator keeps. A tutorial stage, whose guide holds the pause
+// which tell a leak from pages the allocator keeps, and the part of them that the two stores' page
+// caches hold (the player's and the local server's). A tutorial stage, whose guide holds the pause
 // button, is left by the scene's own road home. Reports the resident set after each fiftieth stage,
 // the most it reached, and the growth from stage 50 to stage 500.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,11 +66,13 @@ void StagesFiftyToFiveHundred(benchmark::State& state) {
       ++opened;
       bot.Stats();  // the driver's record of frame costs is let go
       double rss = bench::ResidentMb(), heap = bench::HeapInUseMb();
+      double sqlite = static_cast<double>(sqlite3_memory_used()) / (1024 * 1024);
       peak = std::max(peak, rss);
       if (stage == kFirst) first = rss, firstHeap = heap;
       if (stage % kEvery == 0) {
         state.counters["rss_mb_stage_" + std::to_string(stage)] = rss;
         state.counters["heap_mb_stage_" + std::to_string(stage)] = heap;
+        state.counters["sqlite_mb_stage_" + std::to_string(stage)] = sqlite;
       }
       if (stage == kLast) {
         state.counters["rss_growth_mb_50_to_500"] = rss - first;

@@ -1,8 +1,9 @@
-// A later run's launch, from starting the program to its first scene: the windowless game is started
-// as a process of its own on a data folder that an earlier run has registered, with its local
-// server inside, and stepped one frame each 1/60 s as the window paces it, until it shows a scene
-// other than the boot scene. Reports the median wall time of the launches, and the longest frame
-// of the slowest one (which must stay short however long the server takes).
+// A later run's launch, from starting the program to its first scene. The windowless game starts as
+// a process of its own, with its local server inside, on a data folder that an earlier run has
+// registered (a player past the tutorials, so the first scene is Home), and is stepped one frame
+// each 1/60 s as the window paces it until it shows a scene other than the boot scene. Reports the
+// median wall time of the launches and the longest frame of any (which must stay short however
+// long the server takes).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/user/user_data.h"
+#include "platform/preference_store.h"
 #include "temp_folder.h"
 
 namespace {
@@ -25,6 +28,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);
 constexpr int kMostFrames = 60 * 30;
+constexpr int kReturningProgress = 49, kTutorialsDone = 8;
 
 // The windowless game as a child process, one command a line in and one answer a line out.
 class DriveProcess {
@@ -104,10 +108,17 @@ Launch LaunchToFirstScene(const std::string& dataDir) {
 void LaterRunReachesItsFirstScene(benchmark::State& state) {
   bench::TempFolder folder;
   ::signal(SIGPIPE, SIG_IGN);
-  // The first run registers the player and leaves its state behind.
+  // The first run registers the player and leaves its state behind; then the player is one who has
+  // left the tutorials behind, whose later runs open on Home.
   if (LaunchToFirstScene(folder.path()).seconds < 0) {
     state.SkipWithError("the first run did not reach its first scene");
     return;
+  }
+  {
+    platform::PreferenceStore store(folder.path() + "/" + std::string(platform::kPrefsFileName));
+    store.SetInt(UserData::PuzzleProgressKey, kReturningProgress);
+    store.SetInt(UserData::TutorialCategoryKey, kTutorialsDone);
+    store.Save();
   }
   std::vector<double> seconds;
   double longestMs = 0;

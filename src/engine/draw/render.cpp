@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/scene.h"
 #include "engine/draw/batcher.h"
@@ -37,6 +39,35 @@ State& S() {
 
 constexpr Rect kNoClip{0, 0, -1, -1};
 
+// What a component is to the drawing, found once for each type: a cast that fails walks the type's
+// bases comparing names, and the tree is walked every frame.
+struct Kind {
+  bool canvas, camera, group, mask, graphic;
+};
+
+const Kind& KindOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Kind> kinds;
+  const std::type_info* type = &typeid(component);
+  auto it = kinds.find(type);
+  if (it == kinds.end())
+    it = kinds
+             .emplace(type, Kind{dynamic_cast<const Canvas*>(&component) != nullptr,
+                                 dynamic_cast<const Camera*>(&component) != nullptr,
+                                 dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                                 dynamic_cast<const RectMask2D*>(&component) != nullptr,
+                                 dynamic_cast<const Graphic*>(&component) != nullptr})
+             .first;
+  return it->second;
+}
+
+// The node's first component of the kind, as Node::Get finds it.
+template <class T>
+T* Find(const Node& node, bool Kind::* is) {
+  for (auto& c : node.components())
+    if (KindOf(*c).*is) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   if (a.width < 0) return b;
   if (b.width < 0) return a;
@@ -45,7 +76,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void CollectGroups(Node& node, Canvas* root, int& index) {
   if (!node.ActiveInHierarchy()) return;
-  if (auto* canvas = node.Get<Canvas>(); canvas && canvas->Enabled()) {
+  Canvas* canvas = Find<Canvas>(node, &Kind::canvas);
+  if (canvas && canvas->Enabled()) {
     if (!root) {
       canvas->Fit();
       Camera* camera = canvas->WorldCamera();
@@ -59,7 +91,7 @@ void CollectGroups(Node& node, Canvas* root, int& index) {
                                           : std::numeric_limits<float>::max();
       S().groups.push_back({canvas, root, depth, canvas->SortingOrder(), index++});
     }
-  } else if (node.Get<Canvas>() && !root) {
+  } else if (canvas && !root) {
     return;  // a disabled root canvas draws nothing below it
   }
   for (auto& child : node.children()) CollectGroups(*child, root, index);
@@ -70,7 +102,7 @@ void Inherited(Node& node, float& alpha, Rect& clip, bool& blocks, bool& interac
   std::vector<Node*> chain;
   for (Node* n = node.parent(); n; n = n->parent()) chain.push_back(n);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if (auto* group = (*it)->Get<CanvasGroup>(); group && group->Enabled()) {
+    if (auto* group = Find<CanvasGroup>(**it, &Kind::group); group && group->Enabled()) {
       alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
       blocks = blocks && group->BlocksRaycasts();
       interactable = interactable && group->Interactable();
@@ -143,21 +175,24 @@ void Walk(Node& node, const Canvas& root, bool isGroupRoot, float alpha, Rect cl
           bool interactable) {
   if (!node.ActiveInHierarchy()) return;
   if (!isGroupRoot) {
-    if (auto* canvas = node.Get<Canvas>(); canvas && (canvas->OverrideSorting() || !canvas->Enabled()))
+    if (auto* canvas = Find<Canvas>(node, &Kind::canvas);
+        canvas && (canvas->OverrideSorting() || !canvas->Enabled()))
       return;
   }
   for (auto& c : node.components()) {
-    if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->Enabled()) {
+    if (!KindOf(*c).group) continue;
+    if (auto* group = static_cast<CanvasGroup*>(c.get()); group->Enabled()) {
       alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
       blocks = blocks && group->BlocksRaycasts();
       interactable = interactable && group->Interactable();
     }
   }
-  if (auto* mask = node.Get<RectMask2D>(); mask && mask->Enabled())
+  if (auto* mask = Find<RectMask2D>(node, &Kind::mask); mask && mask->Enabled())
     clip = Intersect(clip, MaskRect(node, root));
   for (auto& c : node.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (!graphic || !graphic->Enabled()) continue;
+    if (!KindOf(*c).graphic) continue;
+    auto* graphic = static_cast<Graphic*>(c.get());
+    if (!graphic->Enabled()) continue;
     if (graphic->Visible() && alpha > 0) Emit(*graphic, root, alpha, clip);
     if (S().recording && ((graphic->Visible() && alpha > 0) || (graphic->RaycastTarget() && blocks))) {
       Color color = graphic->GetColor();
@@ -196,7 +231,8 @@ const DrawList& Build() {
   std::vector<Camera*> cameras;
   auto findCameras = [&](auto&& self, Node& node) -> void {
     if (!node.ActiveInHierarchy()) return;
-    if (auto* camera = node.Get<Camera>(); camera && camera->Enabled()) cameras.push_back(camera);
+    if (auto* camera = Find<Camera>(node, &Kind::camera); camera && camera->Enabled())
+      cameras.push_back(camera);
     for (auto& child : node.children()) self(self, *child);
   };
   findCameras(findCameras, scenes::Persistent());
