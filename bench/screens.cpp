@@ -1,10 +1,12 @@
-// Every screen of the game, reached through the driver as a player reaches it: the Home tab and its
-// popups, the shop, the social network, the help pages, the story, a stage of "Game" from its
-// banner through play, pause, the continue offer and its result, and the developer tools. For each
-// screen, the CPU of its frames from the tap that opens it (99th percentile and most) and the most
-// draw calls of a frame; and the time that loading "Game" and "Home" takes, from the frame that
-// loads the scene to the one whose overlay begins to lift. The frames of a load count under loading;
-// a screen that a load opens is measured from there.
+// Every screen of the game, reached through the driver as a player reaches it: a first run's guided
+// first stage; the Home tab and its popups, the rewarded video, the shop, the social network, the
+// help pages and the story; a full stage of "Game" from its banner through play, pause, the quit
+// question, the continue offer (opened as the board reports a stuck board) and the failed window; a
+// small stage with its help pages played to its clear; and the developer tools. For each screen,
+// the CPU of its frames from the tap that opens it (99th percentile and most) and the most draw
+// calls of a frame; and the time that loading "Game" and "Home" takes, from the frame that loads
+// the scene to the one whose overlay begins to lift. The frames of a load count under loading; a
+// screen that a load opens is measured from there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +17,8 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
+#include "frame/localization.h"
+#include "game/game_manager.h"
 #include "platform/files.h"
 #include "screen_bot.h"
 
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kMeasuredStage = 451;  // among the fullest boards
 constexpr double kScreenSeconds = 3;
+constexpr int kContinuePrice = 120;
 const std::vector<std::string> kCloseButtons = {"closeButton", "okButton",   "noButton",
                                                 "laterButton", "backButton", "cancelButton"};
 constexpr const char* kStageButtons = "stageList/viewport/content";
@@ -104,7 +109,18 @@ void PlayStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads
   bot.Tap("resumeButton");
   bot.Step(1);
   walk.Screen("Game: quit", [&] { return bot.Tap("pauseButton") && (bot.Step(0.8), bot.Tap("quitButton")); });
-  bot.Tap("yesButton");
+  bot.Tap("noButton");
+  bot.Tap("resumeButton");
+  bot.Step(1);
+  // A stuck board, as the board reports one: the continue offer runs out and the play fails.
+  walk.Screen("Game: continue offer", [&] {
+    engine::Node* node = engine::scenes::Active()->root().FindDeep("GameManager");
+    GameManager* game = node ? node->Get<GameManager>() : nullptr;
+    if (game) game->Continue(true, kContinuePrice);
+    return game && bot.Until([&] { return bot.CanTap("shuffleButton"); }, 3);
+  });
+  walk.Screen("Game: failed", [&] { return bot.Until([&] { return bot.CanTap("homeButton"); }, 15); });
+  bot.Tap("homeButton");
   load = bot.TimedChange("Home");
   if (load >= 0) homeLoads.push_back(load);
 }
@@ -145,7 +161,16 @@ void HomeScreens(Walk& walk, bench::ScreenBot& bot) {
   });
   walk.Screen("Home", [&] { return true; });
   walk.Popup("Home: coin deposit", "depositButton");
-  walk.Popup("Home: free coins", "freeCoinButton");
+  if (walk.Tapped("Home: free coins", "freeCoinButton")) {
+    // The video plays through to its reward; its frames are measured from the tap.
+    walk.Screen("Ad: rewarded video", [&] {
+      return bot.Tap("freeCoinDialog/window/videoButton") &&
+             bot.Until([&] { return bot.Shows(Localization::GetText("ad_reward")); }, 25);
+    });
+    bot.Tap("video/closeButton");
+    bot.Step(2);
+    bot.Dismiss(kCloseButtons, 3);
+  }
   walk.Popup("Home: presents", "presentButton");
   walk.Popup("Home: story", "storyButton");
   walk.Popup("Home: treasure chest", "treasureChestButton");
@@ -206,6 +231,13 @@ void EveryScreen(benchmark::State& state) {
     Walk walk(bot);
     std::vector<double> gameLoads, homeLoads;
     std::string why;
+    // A new player's first run opens on the first stage and its guide.
+    const std::string first = folder.path() + "/first";
+    if (bot.Launch(first, ORBELLE_ASSETS_DIR, why)) {
+      bot.Until([&] { return bot.Scene() != "Boot"; });
+      walk.Screen("Game: the first stage's guide", [&] { return bot.Scene() == "Game"; });
+    }
+    bot.Close();
     const std::string game = folder.path() + "/game";
     bot.Arrange(game, {{UserData::PuzzleProgressKey, kMeasuredStage - 1},
                        {UserData::TutorialCategoryKey, 8},

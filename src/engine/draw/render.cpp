@@ -1,6 +1,7 @@
 #include "engine/draw/render.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <unordered_map>
@@ -45,18 +46,29 @@ struct Kind {
   bool canvas, camera, group, mask, graphic;
 };
 
+Kind Classify(const Component& component) {
+  return {dynamic_cast<const Canvas*>(&component) != nullptr,
+          dynamic_cast<const Camera*>(&component) != nullptr,
+          dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+          dynamic_cast<const RectMask2D*>(&component) != nullptr,
+          dynamic_cast<const Graphic*>(&component) != nullptr};
+}
+
 const Kind& KindOf(const Component& component) {
+  // A few slots by the type's address answer nearly every call; the map holds every type seen.
+  struct Slot {
+    const std::type_info* type = nullptr;
+    const Kind* kind = nullptr;
+  };
+  constexpr std::size_t kSlots = 64;
+  static Slot slots[kSlots];
   static std::unordered_map<const std::type_info*, Kind> kinds;
   const std::type_info* type = &typeid(component);
+  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+  if (slot.type == type) return *slot.kind;
   auto it = kinds.find(type);
-  if (it == kinds.end())
-    it = kinds
-             .emplace(type, Kind{dynamic_cast<const Canvas*>(&component) != nullptr,
-                                 dynamic_cast<const Camera*>(&component) != nullptr,
-                                 dynamic_cast<const CanvasGroup*>(&component) != nullptr,
-                                 dynamic_cast<const RectMask2D*>(&component) != nullptr,
-                                 dynamic_cast<const Graphic*>(&component) != nullptr})
-             .first;
+  if (it == kinds.end()) it = kinds.emplace(type, Classify(component)).first;
+  slot = {type, &it->second};  // a map's elements stay where they are
   return it->second;
 }
 
