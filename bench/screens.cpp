@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/master/mst_data.h"
@@ -182,8 +183,12 @@ void HomeScreens(Walk& walk, bench::ScreenBot& bot) {
   walk.Tapped("SNS: messages", "messageTab");
   walk.Tapped("SNS: notices", "noticeTab");
   walk.Tapped("Help", "helpButton");
-  for (const char* page : {"faqButton", "contactButton", "feedbackButton", "settingButton", "takeoverButton"})
-    walk.Popup(std::string("Help: ") + page, page);
+  const std::pair<const char*, const char*> pages[] = {{"questions", "faqButton"},
+                                                       {"contact", "contactButton"},
+                                                       {"feedback", "feedbackButton"},
+                                                       {"settings", "settingButton"},
+                                                       {"account transfer", "takeoverButton"}};
+  for (auto [page, button] : pages) walk.Popup(std::string("Help: ") + page, button);
   bot.Tap("homeButton");
   bot.Step(1);
   walk.Tapped("Home: lives to the shop", "lifeCounter/plusButton");
@@ -275,8 +280,13 @@ void EveryScreen(benchmark::State& state) {
     double worstP99 = 0, worstMax = 0;
     int worstCalls = 0;
     for (const Visit& v : walk.visits) {
-      state.counters[v.screen + " p99_ms"] = v.stats.p99;
-      state.counters[v.screen + " draw_calls"] = v.stats.drawCalls;
+      // A screen met twice counts with its worse visit.
+      auto worse = [&](const std::string& key, double value) {
+        auto it = state.counters.find(key);
+        state.counters[key] = it == state.counters.end() ? value : std::max(value, it->second.value);
+      };
+      worse(v.screen + " p99_ms", v.stats.p99);
+      worse(v.screen + " draw_calls", v.stats.drawCalls);
       worstP99 = std::max(worstP99, v.stats.p99);
       worstMax = std::max(worstMax, v.stats.max);
       worstCalls = std::max(worstCalls, v.stats.drawCalls);
