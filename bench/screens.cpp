@@ -31,6 +31,7 @@ constexpr int kContinuePrice = 120;
 const std::vector<std::string> kCloseButtons = {"closeButton", "okButton",   "noButton",
                                                 "laterButton", "backButton", "cancelButton"};
 constexpr const char* kStageButtons = "stageList/viewport/content";
+const std::string kInterstitialClose = "interstitial/panel/closeButton";
 
 struct Visit {
   std::string screen;
@@ -120,7 +121,10 @@ void PlayStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads
     if (game) game->Continue(true, kContinuePrice);
     return game && bot.Until([&] { return bot.CanTap("shuffleButton"); }, 3);
   });
-  walk.Screen("Game: failed", [&] { return bot.Until([&] { return bot.CanTap("homeButton"); }, 15); });
+  // The interstitial that the advertising table may put before the result is closed on the way.
+  walk.Screen("Game: failed", [&] {
+    return bot.Until([&] { return bot.Tap(kInterstitialClose, 0), bot.CanTap("homeButton"); }, 15);
+  });
   bot.Tap("homeButton");
   load = bot.TimedChange("Home");
   if (load >= 0) homeLoads.push_back(load);
@@ -142,6 +146,7 @@ void ClearStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoad
       bot.Step(2);
       continue;
     }
+    if (bot.Tap(kInterstitialClose, 0)) continue;
     if (bot.CanTap("nextButton")) {
       cleared = true;
       break;
