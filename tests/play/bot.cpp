@@ -9,9 +9,9 @@ namespace playtest {
 namespace {
 
 constexpr double kDay = 24 * 60 * 60;
-constexpr double kSettle = 0.6;  // seconds for a tap's effect to play out
+constexpr double kSelect = 0.1;  // for the first tile of a pair to be taken
 constexpr float kVisible = 0.05f;
-constexpr double kTakeContinue = 0.5;
+constexpr double kTakeContinue = 0.7;
 constexpr double kRetry = 0.6;
 constexpr double kVideoBonus = 0.3;
 constexpr double kUseItem = 0.08;  // on a stage, once, when one is held
@@ -21,6 +21,17 @@ constexpr double kShopWhenFew = 0.3;
 constexpr int kLastStage = 500;
 
 bool Contains(const std::string& path, std::string_view part) { return path.find(part) != std::string::npos; }
+
+// What pairs: a tile's picture ("tile_", "m" in the second design, and its number) and gold.
+bool Picture(std::string_view sprite) {
+  constexpr std::string_view kTile = "tile_";
+  if (sprite == "tile_gold") return true;
+  if (!sprite.starts_with(kTile)) return false;
+  sprite.remove_prefix(kTile.size());
+  if (sprite.starts_with("m")) sprite.remove_prefix(1);
+  return !sprite.empty() &&
+         std::all_of(sprite.begin(), sprite.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -76,13 +87,13 @@ Bot::Screen Bot::Look() {
   return {answer["scene"].get<std::string>(), Parse(answer)};
 }
 
-void Bot::Tap(const Seen& s, const std::string& why) {
+void Bot::Tap(const Seen& s, const std::string& why, double settle) {
   std::ostringstream line;
   line << "tap " << s.path << " (" << why << ")";
   last_.push_back(line.str());
   if (options_.trace) std::fprintf(stderr, "bot: %s\n", line.str().c_str());
   Do("tap " + std::to_string(s.tapX) + " " + std::to_string(s.tapY));
-  Do("step " + std::to_string(kSettle));
+  Do("step " + std::to_string(settle));
 }
 
 void Bot::Wait(double seconds, const std::string& why) {
@@ -127,6 +138,7 @@ void Bot::Fail(const std::string& why, const Screen& screen) {
     if (s.text.empty() && !s.tappable) continue;
     out << "\n  " << (s.tappable ? "[tap] " : "      ") << s.path;
     if (!s.text.empty()) out << " \"" << s.text << "\"";
+    if (!s.sprite.empty()) out << " (" << s.sprite << ")";
   }
   out << "\nthe last actions:";
   for (const std::string& line : last_) out << "\n  " << line;
@@ -149,8 +161,14 @@ bool Bot::Run() {
       Fail("stuck: the screen stayed the same for " + std::to_string(unchanged) + " actions", screen);
       break;
     }
+    if (actions_ - actionsAtLastClear_ > options_.clearWithin) {
+      Fail("no new stage cleared in " + std::to_string(options_.clearWithin) + " actions", screen);
+      break;
+    }
     ++actions_;
+    std::size_t cleared = met_.stagesCleared.size();
     if (!Act(screen)) break;
+    if (met_.stagesCleared.size() != cleared) actionsAtLastClear_ = actions_;
     while (last_.size() > options_.remembered) last_.pop_front();
     if (!failure_.empty()) Fail(failure_, Look());
   }
@@ -232,7 +250,7 @@ bool Bot::ActInGame(const Screen& screen) {
   }
   if (const Seen* level = screen.Drawn("goalBar/levelText")) level_ = Number(level->text);
   if (screen.Drawn("startEffectDialog/window/title")) {
-    Wait(0.5, "the goals banner");
+    Wait(1, "the goals banner");
     return true;
   }
   if (const Seen* s = screen.In("tutorialDialog", "closeButton")) {
@@ -267,7 +285,7 @@ bool Bot::ActInGame(const Screen& screen) {
       Tap(*s, "continue");
       return true;
     }
-    Wait(1, "let the offer run out");
+    Wait(2, "let the offer run out");
     return true;
   }
   offerSeen_ = false;
@@ -315,7 +333,8 @@ bool Bot::ActOnBoard(const Screen& screen) {
   std::map<std::string, std::vector<const Seen*>> freeFaces;
   std::map<std::string, int> allFaces;
   for (const Seen& s : screen.seen) {
-    if (!s.EndsWith("/face") || !s.sprite.starts_with("tile_")) continue;
+    // Pictures pair; a stone, a bear, gold or a suitcase is never taken by a tap.
+    if (!s.EndsWith("/face") || !Picture(s.sprite)) continue;
     ++allFaces[s.sprite];
     if (s.FreeFace()) freeFaces[s.sprite].push_back(&s);
   }
@@ -359,7 +378,7 @@ bool Bot::ActOnBoard(const Screen& screen) {
   auto [first, second] = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random_)];
   std::string why = "pair " + first->sprite;
   Seen a = *first, b = *second;
-  Tap(a, why);
+  Tap(a, why, kSelect);
   Tap(b, why);
   return true;
 }
@@ -388,8 +407,8 @@ bool Bot::ActOnLives(const Screen& screen) {
     if (s.tappable && Contains(s.path, "lifeDialog") && s.EndsWith("closeButton")) {
       Tap(s, "no lives: wait for the refill");
       ++met_.daysMoved;
+      Wait(0, "a day on the clock");
       Do("clock " + std::to_string(kDay));
-      last_.push_back("a day on the clock");
       return true;
     }
   return false;
@@ -486,7 +505,7 @@ bool Bot::ActAtHome(const Screen& screen) {
   if (cleared - stagesAtLastDay_ >= options_.dayEvery) {
     stagesAtLastDay_ = cleared;
     ++met_.daysMoved;
-    last_.push_back("a day on the clock");
+    Wait(0, "a day on the clock");
     Do("clock " + std::to_string(kDay));
     return true;
   }

@@ -41,6 +41,7 @@ class Bot {
     int stages = 500;             // the bot stops once this stage is cleared and nothing is due at Home
     std::uint32_t seed = 1;       // its choices
     int stuckAfter = 120;         // actions without a change of the screen
+    int clearWithin = 5000;       // actions from one new stage cleared to the next
     int dayEvery = 20;            // stages between two days moved on the clock
     std::size_t remembered = 30;  // the last actions told when it fails
     bool trace = false;           // every action to the standard error
@@ -68,7 +69,8 @@ class Bot {
 
   Screen Look();
   json Do(const std::string& command);
-  void Tap(const Seen& s, const std::string& why);
+  static constexpr double kSettle = 0.6;  // seconds for a tap's effect to play out
+  void Tap(const Seen& s, const std::string& why, double settle = kSettle);
   void Wait(double seconds, const std::string& why);
   bool Chance(double p);
 
@@ -94,6 +96,7 @@ class Bot {
   std::string failure_;
   std::deque<std::string> last_;
   int actions_ = 0;
+  int actionsAtLastClear_ = 0;
   int coins_ = -1;  // as the Home screen last showed them
   int lives_ = -1;
   int level_ = 0;        // the stage in play
