@@ -139,6 +139,7 @@ void Bot::Fail(const std::string& why, const Screen& screen) {
     out << "\n  " << (s.tappable ? "[tap] " : "      ") << s.path;
     if (!s.text.empty()) out << " \"" << s.text << "\"";
     if (!s.sprite.empty()) out << " (" << s.sprite << ")";
+    if (s.r < 0.9f || s.g < 0.9f || s.b < 0.9f) out << " tinted " << s.r << "," << s.g << "," << s.b;
   }
   out << "\nthe last actions:";
   for (const std::string& line : last_) out << "\n  " << line;

@@ -1,5 +1,7 @@
 // The bot plays from an empty data folder: a first stretch of thirty stages, and the whole game to
-// the last-stage notice (long; run on its own with --gtest_also_run_disabled_tests).
+// the last-stage notice. The whole game takes long and runs on its own:
+//   test_play --gtest_also_run_disabled_tests --gtest_filter='BotPlay.DISABLED_*'
+// ORBELLE_BOT_TRACE=1 prints every action, ORBELLE_BOT_SEED=N makes other choices.
 #include "bot.h"
 
 #include <chrono>
