@@ -1,6 +1,7 @@
 #include "bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -380,7 +381,15 @@ bool Bot::ActOnBoard(const Screen& screen) {
   std::string why = "pair " + first->sprite;
   Seen a = *first, b = *second;
   Tap(a, why, kSelect);
-  Tap(b, why);
+  // The chosen tile is raised while it is selected and may now cover the other: the second tap
+  // goes where the other is still seen.
+  for (const Seen& s : Look().seen)
+    if (s.tappable && s.EndsWith("/face") && s.sprite == b.sprite && std::abs(s.x - b.x) < 1 &&
+        std::abs(s.y - b.y) < 1) {
+      Tap(s, why);
+      return true;
+    }
+  Wait(0, "the other of the pair is covered now");
   return true;
 }
 
