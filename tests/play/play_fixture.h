@@ -47,6 +47,25 @@ struct Seen {
   bool FreeFace() const { return EndsWith("/face") && tappable && r > 0.9f && sprite.starts_with("tile_"); }
 };
 
+// What the driver's look answered, in the order drawn.
+inline std::vector<Seen> Parse(const json& look) {
+  std::vector<Seen> seen;
+  for (auto& n : look["nodes"]) {
+    Seen s;
+    s.path = n["path"];
+    if (n.contains("text")) s.text = n["text"];
+    if (n.contains("sprite")) s.sprite = n["sprite"];
+    s.x = n["rect"][0], s.y = n["rect"][1], s.w = n["rect"][2], s.h = n["rect"][3];
+    s.r = n["color"][0], s.g = n["color"][1], s.b = n["color"][2], s.a = n["color"][3];
+    if (n.contains("tap")) {
+      s.tappable = true;
+      s.tapX = n["tap"][0], s.tapY = n["tap"][1];
+    }
+    seen.push_back(std::move(s));
+  }
+  return seen;
+}
+
 // How a stretch of play ended.
 enum class End { Cleared, Stuck, Impossible, Failed, Nothing };
 
@@ -127,24 +146,7 @@ class PlayTest : public ::testing::Test {
   void Step(double seconds) { Do("step " + std::to_string(seconds)); }
   std::string Scene() { return Do("step 0")["scene"].get<std::string>(); }
 
-  std::vector<Seen> Look() {
-    std::vector<Seen> seen;
-    json look = Do("look");
-    for (auto& n : look["nodes"]) {
-      Seen s;
-      s.path = n["path"];
-      if (n.contains("text")) s.text = n["text"];
-      if (n.contains("sprite")) s.sprite = n["sprite"];
-      s.x = n["rect"][0], s.y = n["rect"][1], s.w = n["rect"][2], s.h = n["rect"][3];
-      s.r = n["color"][0], s.g = n["color"][1], s.b = n["color"][2], s.a = n["color"][3];
-      if (n.contains("tap")) {
-        s.tappable = true;
-        s.tapX = n["tap"][0], s.tapY = n["tap"][1];
-      }
-      seen.push_back(std::move(s));
-    }
-    return seen;
-  }
+  std::vector<Seen> Look() { return Parse(Do("look")); }
   // A text on the screen, whole or as a part of one.
   bool Shows(std::string_view text) {
     for (const Seen& s : Look())
