@@ -108,11 +108,14 @@ TEST_F(Interstitial, ADeveloperShowOfAClientThatNeverLoadsTimesOutOnce) {
   EXPECT_TRUE(log.Has("AdInterstitial : TimeOut"));
   EXPECT_EQ(calls.trail, std::vector<std::string>{"finish"});
   EXPECT_TRUE(interstitial->isTimeOut());
-  ASSERT_TRUE(FramesUntil([&] { return interstitialClient->adStatus() == AdStatus::Loaded; }));
-  EXPECT_EQ(log.Starting("AdInterstitial.OnAdLoaded : TimeOut : Client = interstitial : Time = ",
-                         engine::LogLevel::Error),
-            1);
+  // The network's thread sets the status before it tells the player, so the line may follow a little.
+  auto lateLoads = [&] {
+    return log.Starting("AdInterstitial.OnAdLoaded : TimeOut : Client = interstitial : Time = ",
+                        engine::LogLevel::Error);
+  };
+  ASSERT_TRUE(FramesUntil([&] { return lateLoads() > 0; }));
   Frames(5);
+  EXPECT_EQ(lateLoads(), 1);
   EXPECT_EQ(calls.trail.size(), 1u);
 }
 
