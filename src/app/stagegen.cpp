@@ -132,9 +132,7 @@ int Structural(const StagePlan& p) {
   return n;
 }
 
-std::array<bool, kColumns * kRows> Shape(const std::string& layout) {
-  return Silhouette(Design::FromLayout(layout));
-}
+std::array<bool, kCells> Shape(const std::string& layout) { return Silhouette(Design::FromLayout(layout)); }
 
 class Generator {
  public:
@@ -204,6 +202,7 @@ class Generator {
           open, [&](const Outline* o) { return std::find(roomy.begin(), roomy.end(), o) != roomy.end(); });
     std::shuffle(open.begin(), open.end(), random_);
     std::vector<std::pair<std::size_t, std::size_t>> order;
+    order.reserve(open.size());
     for (std::size_t k = 0; k < open.size(); ++k) order.emplace_back(used_[open[k]->name].size(), k);
     std::sort(order.begin(), order.end());
     std::vector<const Outline*> picked;

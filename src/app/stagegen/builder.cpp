@@ -23,18 +23,23 @@ constexpr int kEdgePieces = 6;  // pieces the bottom layer may add outside its o
 // For each place a piece may start: whether the outline drawn at each scale holds it (half its
 // footprint inside), and the smallest scale that does. Sorting by the latter grows the outline from
 // its heart outwards; the former keeps holes, notches and gaps open at every scale.
+constexpr std::size_t kAnchors = std::size_t{kAnchorColumns} * kAnchorRows;
+
+std::size_t AnchorIndex(int x, int y) {
+  return static_cast<std::size_t>(y) * kAnchorColumns + static_cast<std::size_t>(x);
+}
+
 struct ScaleTable {
-  std::array<double, kAnchorColumns * kAnchorRows> scale;
-  std::array<std::bitset<kScales>, kAnchorColumns * kAnchorRows> inside;
+  std::array<double, kAnchors> scale;
+  std::array<std::bitset<kScales>, kAnchors> inside;
   double At(int x, int y) const {
     if (x < 0 || y < 0 || x >= kAnchorColumns || y >= kAnchorRows) return kNever;
-    return scale[static_cast<std::size_t>(y * kAnchorColumns + x)];
+    return scale[AnchorIndex(x, y)];
   }
   bool Inside(int x, int y, double s) const {
     if (x < 0 || y < 0 || x >= kAnchorColumns || y >= kAnchorRows) return false;
     int k = static_cast<int>(std::lround((s - kScaleMin) / kScaleStep));
-    return k >= 0 && k < kScales &&
-           inside[static_cast<std::size_t>(y * kAnchorColumns + x)][static_cast<std::size_t>(k)];
+    return k >= 0 && k < kScales && inside[AnchorIndex(x, y)][static_cast<std::size_t>(k)];
   }
 };
 
@@ -73,6 +78,9 @@ ScaleTable MakeTable(const Region& region, double lift) {
   constexpr int kSamples = 2;
   constexpr int kPointColumns = kColumns * kSamples;
   std::vector<std::bitset<kScales>> point(static_cast<std::size_t>(kPointColumns * kRows * kSamples));
+  auto pointAt = [](int i, int j) {
+    return static_cast<std::size_t>(j) * kPointColumns + static_cast<std::size_t>(i);
+  };
   for (int j = 0; j < kRows * kSamples; ++j)
     for (int i = 0; i < kPointColumns; ++i) {
       double px = (i + 0.5) / kSamples, py = (j + 0.5) / kSamples;
@@ -80,21 +88,19 @@ ScaleTable MakeTable(const Region& region, double lift) {
         double s = kScaleMin + k * kScaleStep;
         if (region((px - kColumns / 2.0) / (kCellsPerUnit * s),
                    (kRows / 2.0 - py) / (kCellsPerUnit * s) + lift))
-          point[static_cast<std::size_t>(j * kPointColumns + i)].set(static_cast<std::size_t>(k));
+          point[pointAt(i, j)].set(static_cast<std::size_t>(k));
       }
     }
   ScaleTable table;
   for (int y = 0; y < kAnchorRows; ++y)
     for (int x = 0; x < kAnchorColumns; ++x) {
-      std::size_t at = static_cast<std::size_t>(y * kAnchorColumns + x);
+      std::size_t at = AnchorIndex(x, y);
       table.inside[at].reset();
       table.scale[at] = kNever;
       for (int k = 0; k < kScales; ++k) {
         int n = 0;
         for (int j = 0; j < 4; ++j)
-          for (int i = 0; i < 4; ++i)
-            n += point[static_cast<std::size_t>((2 * y + j) * kPointColumns + 2 * x + i)]
-                      [static_cast<std::size_t>(k)];
+          for (int i = 0; i < 4; ++i) n += point[pointAt(2 * x + i, 2 * y + j)][static_cast<std::size_t>(k)];
         if (n < kInside) continue;
         table.inside[at].set(static_cast<std::size_t>(k));
         if (table.scale[at] == kNever) table.scale[at] = kScaleMin + k * kScaleStep;

@@ -27,8 +27,7 @@ void Cover::Add(const Piece& p, int index) {
   for (int dy = 0; dy < PieceHeight(p.kind); ++dy)
     for (int dx = 0; dx < PieceWidth(p.kind); ++dx) {
       int x = p.x + dx, y = p.y + dy;
-      if (x >= 0 && y >= 0 && x < kColumns && y < kRows)
-        cells_[static_cast<std::size_t>(y * kColumns + x)] = index;
+      if (x >= 0 && y >= 0 && x < kColumns && y < kRows) cells_[CellIndex(x, y)] = index;
     }
 }
 
@@ -42,20 +41,19 @@ int Cover::Support(int x, int y, char kind) const {
 std::string Design::Layout() const {
   std::string text;
   for (std::size_t z = 0; z < layers.size(); ++z) {
-    std::array<char, kColumns * kRows> grid;
+    std::array<char, kCells> grid;
     grid.fill('0');
     for (const Piece& p : layers[z]) {
       for (int dy = 0; dy < PieceHeight(p.kind); ++dy)
-        for (int dx = 0; dx < PieceWidth(p.kind); ++dx)
-          grid[static_cast<std::size_t>((p.y + dy) * kColumns + p.x + dx)] = '1';
-      grid[static_cast<std::size_t>(p.y * kColumns + p.x)] = p.kind;
+        for (int dx = 0; dx < PieceWidth(p.kind); ++dx) grid[CellIndex(p.x + dx, p.y + dy)] = '1';
+      grid[CellIndex(p.x, p.y)] = p.kind;
     }
     if (z == 0)
-      for (auto [x, y] : strays) grid[static_cast<std::size_t>(y * kColumns + x)] = '1';
+      for (auto [x, y] : strays) grid[CellIndex(x, y)] = '1';
     if (z) text += '&';
     for (int y = 0; y < kRows; ++y) {
       if (y) text += ',';
-      text.append(grid.data() + y * kColumns, kColumns);
+      text.append(grid.data() + CellIndex(0, y), kColumns);
     }
   }
   return text;
@@ -122,13 +120,12 @@ std::string Faults(const Design& design, bool checkResting) {
   return faults;
 }
 
-std::array<bool, kColumns * kRows> Silhouette(const Design& design) {
-  std::array<bool, kColumns * kRows> mask{};
+std::array<bool, kCells> Silhouette(const Design& design) {
+  std::array<bool, kCells> mask{};
   for (auto& layer : design.layers) {
     Cover cover(layer);
     for (int y = 0; y < kRows; ++y)
-      for (int x = 0; x < kColumns; ++x)
-        mask[static_cast<std::size_t>(y * kColumns + x)] |= cover.Filled(x, y);
+      for (int x = 0; x < kColumns; ++x) mask[CellIndex(x, y)] |= cover.Filled(x, y);
   }
   return mask;
 }
@@ -137,9 +134,7 @@ bool IsMirrorSymmetric(const Design& design) {
   auto mask = Silhouette(design);
   for (int y = 0; y < kRows; ++y)
     for (int x = 0; x < kColumns; ++x)
-      if (mask[static_cast<std::size_t>(y * kColumns + x)] !=
-          mask[static_cast<std::size_t>(y * kColumns + kColumns - 1 - x)])
-        return false;
+      if (mask[CellIndex(x, y)] != mask[CellIndex(kColumns - 1 - x, y)]) return false;
   return true;
 }
 

@@ -12,6 +12,12 @@ inline constexpr int kColumns = 18;
 inline constexpr int kRows = 20;
 // Pieces mirror about the line between columns 8 and 9: a piece at x of width w goes to 18 - w - x.
 inline constexpr int kMirror = kColumns;
+inline constexpr std::size_t kCells = std::size_t{kColumns} * kRows;
+
+// Where cell (x, y) sits in a row-major grid of kColumns by kRows; the caller keeps it on the grid.
+inline std::size_t CellIndex(int x, int y) {
+  return static_cast<std::size_t>(y) * kColumns + static_cast<std::size_t>(x);
+}
 
 struct Piece {
   int x = 0, y = 0;
@@ -31,22 +37,20 @@ class Cover {
   Cover() { cells_.fill(-1); }
   explicit Cover(const std::vector<Piece>& pieces);
   int At(int x, int y) const {
-    return x < 0 || y < 0 || x >= kColumns || y >= kRows ? -1
-                                                         : cells_[static_cast<std::size_t>(y * kColumns + x)];
+    return x < 0 || y < 0 || x >= kColumns || y >= kRows ? -1 : cells_[CellIndex(x, y)];
   }
   bool Filled(int x, int y) const { return At(x, y) >= 0; }
   // Whether a piece of this kind fits at (x, y) without leaving the grid or touching a covered cell.
   bool Fits(int x, int y, char kind) const;
   void Add(const Piece& p, int index);
   void Mark(int x, int y, int index) {
-    if (x >= 0 && y >= 0 && x < kColumns && y < kRows)
-      cells_[static_cast<std::size_t>(y * kColumns + x)] = index;
+    if (x >= 0 && y >= 0 && x < kColumns && y < kRows) cells_[CellIndex(x, y)] = index;
   }
   // Cells of the footprint over covered cells.
   int Support(int x, int y, char kind) const;
 
  private:
-  std::array<int, kColumns * kRows> cells_;
+  std::array<int, kCells> cells_;
 };
 
 struct Design {
@@ -66,7 +70,7 @@ struct Design {
 std::string Faults(const Design& design, bool checkResting);
 
 // Every cell any layer covers, as a mask; the stage's silhouette.
-std::array<bool, kColumns * kRows> Silhouette(const Design& design);
+std::array<bool, kCells> Silhouette(const Design& design);
 bool IsMirrorSymmetric(const Design& design);
 
 }  // namespace stagegen

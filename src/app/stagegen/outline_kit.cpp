@@ -61,23 +61,23 @@ Region Any(std::vector<Region> parts) {
 }
 
 Region Minus(Region a, Region b) {
-  return [=](double x, double y) { return a(x, y) && !b(x, y); };
+  return [a = std::move(a), b = std::move(b)](double x, double y) { return a(x, y) && !b(x, y); };
 }
 
 Region Both(Region a, Region b) {
-  return [=](double x, double y) { return a(x, y) && b(x, y); };
+  return [a = std::move(a), b = std::move(b)](double x, double y) { return a(x, y) && b(x, y); };
 }
 
 Region Twin(Region half) {
-  return [=](double x, double y) { return half(x, y) || half(-x, y); };
+  return [half = std::move(half)](double x, double y) { return half(x, y) || half(-x, y); };
 }
 
 Region Moved(Region r, double dx, double dy) {
-  return [=](double x, double y) { return r(x - dx, y - dy); };
+  return [r = std::move(r), dx, dy](double x, double y) { return r(x - dx, y - dy); };
 }
 
 Region Scaled(Region r, double sx, double sy) {
-  return [=](double x, double y) { return r(x / sx, y / sy); };
+  return [r = std::move(r), sx, sy](double x, double y) { return r(x / sx, y / sy); };
 }
 
 }  // namespace stagegen

@@ -301,6 +301,7 @@ void Pin(std::vector<StagePlan>& plan) {
        {6, 7, 8, 9});
   plan[61].specials.suitcaseLayer = 1;
   std::vector<int> all;
+  all.reserve(kRows);
   for (int y = 0; y < kRows; ++y) all.push_back(y);
   give(451, 4, {P(3, 7), P(5, 7), P(11, 7), P(13, 7)}, all);
 }
@@ -449,8 +450,8 @@ std::vector<StagePlan> MakePlan(unsigned seed) {
   }
   // Wrapped tiles from stage 21, locked tiles from 28, stones from 50.
   {
-    auto assign = [&](int first, int stages, int total, int hi, int Specials::* count, std::vector<int> must,
-                      std::vector<int> never) {
+    auto assign = [&](int first, int stages, int total, int hi, int Specials::* count,
+                      const std::vector<int>& must, const std::vector<int>& never) {
       std::vector<int> ids = Choose(Without(Range(first, kStages), never), stages, must, random);
       std::vector<int> v = Spread(stages, total, 1, hi, random);
       for (std::size_t k = 0; k < ids.size(); ++k) plan[ids[k]].specials.*count = v[k];

@@ -94,8 +94,8 @@ std::string ContactSheet(const std::vector<SheetEntry>& stages, const std::strin
   svg += fmt::format(R"(<text x="{}" y="30" font-family="sans-serif" font-size="20" fill="#333">{}</text>)",
                      kPad + 6, title);
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    double ox = kPad + (static_cast<int>(i) % columns) * cellW + kPad,
-           oy = 50 + (static_cast<int>(i) / columns) * cellH + kPad;
+    int row = static_cast<int>(i) / columns, column = static_cast<int>(i) % columns;
+    double ox = kPad + column * cellW + kPad, oy = 50 + row * cellH + kPad;
     svg += Thumbnail(stages[i], ox, oy);
   }
   return svg + "</svg>\n";
@@ -115,7 +115,8 @@ std::string RatePlot(const std::vector<RatePoint>& rates, const std::string& tit
   svg += R"(<rect width="100%" height="100%" fill="#fdfcf7"/>)";
   svg += fmt::format(R"(<text x="{}" y="30" font-family="sans-serif" font-size="18" fill="#333">{}</text>)",
                      kLeft, title);
-  for (int k = 0; k <= static_cast<int>(maxRate * 10 + 0.5); ++k) {
+  const int tenths = static_cast<int>(std::lround(maxRate * 10));
+  for (int k = 0; k <= tenths; ++k) {
     double rate = k / 10.0, y = py(rate);
     svg += fmt::format(R"(<line x1="{}" y1="{:.1f}" x2="{}" y2="{:.1f}" stroke="#ddd"/>)", kLeft, y,
                        kWidth - kRight, y);
