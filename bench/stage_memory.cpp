@@ -4,7 +4,9 @@
 // which tell a leak from pages the allocator keeps, and the part of them that the two stores' page
 // caches hold (the player's and the local server's). A tutorial stage, whose guide holds the pause
 // button, is left by the scene's own road home. Reports the resident set after each fiftieth stage,
-// the most it reached, and the growth from stage 50 to stage 500.
+// the most it reached, and the growth from stage 50 to stage 500. Beside them, what the text caches
+// and the glyph atlas hold, which fill with each stage's new texts up to their bounds, and the heap's
+// growth from the stage at which the shaped-text cache first lets a text go to stage 500.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "data/user/user_data.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_layout.h"
+#include "frame/dialog_base.h"
 #include "game/game_manager.h"
 #include "screen_bot.h"
 
@@ -54,7 +59,7 @@ void StagesFiftyToFiveHundred(benchmark::State& state) {
       return;
     }
     bot.Until([&] { return bot.Scene() != "Boot"; });
-    double first = 0, firstHeap = 0, peak = 0;
+    double first = 0, firstHeap = 0, peak = 0, heapCachesFull = -1;
     int opened = 0;
     for (int stage = kFirst; stage <= kLast; ++stage) {
       UserData::SetPuzzleProgress(stage - 1);
@@ -68,15 +73,27 @@ void StagesFiftyToFiveHundred(benchmark::State& state) {
       double rss = bench::ResidentMb(), heap = bench::HeapInUseMb();
       double sqlite = static_cast<double>(sqlite3_memory_used()) / (1024 * 1024);
       peak = std::max(peak, rss);
+      engine::text::TextCounters text = engine::text::Counters();
+      if (heapCachesFull < 0 && text.shaped > text.shapedHeld) {
+        heapCachesFull = heap;
+        state.counters["stage_caches_full"] = stage;
+      }
       if (stage == kFirst) first = rss, firstHeap = heap;
       if (stage % kEvery == 0) {
         state.counters["rss_mb_stage_" + std::to_string(stage)] = rss;
         state.counters["heap_mb_stage_" + std::to_string(stage)] = heap;
         state.counters["sqlite_mb_stage_" + std::to_string(stage)] = sqlite;
+        state.counters["shaped_held_stage_" + std::to_string(stage)] = static_cast<double>(text.shapedHeld);
+        state.counters["layouts_held_stage_" + std::to_string(stage)] = static_cast<double>(text.layoutsHeld);
+        state.counters["atlas_pages_stage_" + std::to_string(stage)] =
+            static_cast<double>(engine::text::Atlas().Pages().size());
+        state.counters["open_windows_stage_" + std::to_string(stage)] =
+            static_cast<double>(DialogBase::OpenWindowList().size());
       }
       if (stage == kLast) {
         state.counters["rss_growth_mb_50_to_500"] = rss - first;
         state.counters["heap_growth_mb_50_to_500"] = heap - firstHeap;
+        if (heapCachesFull >= 0) state.counters["heap_growth_mb_caches_full_to_500"] = heap - heapCachesFull;
       }
     }
     state.counters["stages_opened"] = opened;

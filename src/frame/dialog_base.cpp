@@ -109,6 +109,9 @@ void DialogBase::SetSortingOrder(int order) {
 
 void DialogBase::AddOpenWindow() {
   auto& list = L().openWindows;
+  // A dialog destroyed while open (its scene unloaded under it) never removes itself; without this
+  // every scene change that leaves a popup open would add one for good.
+  std::erase_if(list, [](const engine::Ref<DialogBase>& d) { return !d; });
   if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
 }
 

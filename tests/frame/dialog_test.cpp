@@ -90,6 +90,22 @@ class Dialogs : public ::testing::Test {
   }
 };
 
+// A popup still open when its scene unloads (a stage left from its pause window) leaves nothing
+// behind: the list of open windows stays as long as the open windows, stage after stage.
+TEST_F(Dialogs, PopupsLeftOpenBySceneChangesDoNotPileUp) {
+  constexpr int kSceneChanges = 20;
+  for (int i = 0; i < kSceneChanges; ++i) {
+    auto p = MakePopup(Root(), "pause");
+    p->dialog->openAnimType = Kind::None;
+    p->dialog->Open();
+    engine::scenes::LoadNow("Home");
+  }
+  auto last = MakePopup(Root(), "pause");
+  last->dialog->openAnimType = Kind::None;
+  last->dialog->Open();
+  EXPECT_EQ(DialogBase::OpenWindowList().size(), 1u);
+}
+
 TEST_F(Dialogs, OpeningAndClosingAnimateOnTheHostBlockTapsAndDropRequestsMadeMeanwhile) {
   auto p = MakePopup(Root(), "dialog");
   p->dialog->openAnimType = Kind::PoppingScale;

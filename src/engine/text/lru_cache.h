@@ -36,6 +36,8 @@ class LruCache {
     return items_.front().second;
   }
 
+  std::size_t Size() const { return items_.size(); }
+
   void Clear() {
     index_.clear();
     items_.clear();

@@ -2,6 +2,7 @@
 // laid out at; private to the text module.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ struct ShapedText {
 // From a cache of recent texts; shapes (and counts it) only on a miss.
 std::shared_ptr<const ShapedText> ShapeCached(std::string_view utf8, FontWeight weight);
 std::uint64_t ShapedCount();
+// Texts the cache holds now.
+std::size_t ShapedHeld();
 
 // Spaces and line breaks: they end a line without widening it.
 bool IsBlank(char32_t c);

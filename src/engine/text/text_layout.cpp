@@ -312,6 +312,8 @@ Vec2 PreferredSize(std::string_view utf8, const TextStyle& style, float width) {
   return {lines.widest, VerticalMetrics(style.weight, size, style.lineSpacing).Height(lines.spans.size())};
 }
 
-TextCounters Counters() { return {detail::ShapedCount(), laidOut}; }
+TextCounters Counters() {
+  return {detail::ShapedCount(), laidOut, detail::ShapedHeld(), Layouts().layouts.Size()};
+}
 
 }  // namespace engine::text

@@ -3,6 +3,7 @@
 // Layouts are cached, so a label whose text, style, box and scale stay the same costs a lookup.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -61,10 +62,13 @@ std::shared_ptr<const TextLayout> LayoutText(std::string_view utf8, const TextSt
 Vec2 PreferredSize(std::string_view utf8, const TextStyle& style,
                    float width = std::numeric_limits<float>::infinity());
 
-// How much work text has done in the run: texts shaped, and layouts and measurements made.
+// How much work text has done in the run: texts shaped, and layouts and measurements made; and how
+// many shaped texts and layouts its caches hold now.
 struct TextCounters {
   std::uint64_t shaped = 0;
   std::uint64_t laidOut = 0;
+  std::size_t shapedHeld = 0;
+  std::size_t layoutsHeld = 0;
 };
 TextCounters Counters();
 
