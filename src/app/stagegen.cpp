@@ -277,6 +277,9 @@ class Generator {
                           : (variant + round) % 2 ? Lattice::Shingle
                                                   : Lattice::Stack;
           r.lattices = {first, kLattices[(variant + 1) % 4], kLattices[(variant + round + 2) % 4]};
+          // Exact counts high up need every layer piece on piece: an upper piece stands wholly on the one
+          // below.
+          if (r.exact && variant == 3) r.lattices = {Lattice::Stack};
           r.bottomPhase = (variant + round) % 2;
           std::string failure;
           Design d = Build(r, random_, &failure);
@@ -316,7 +319,10 @@ class Generator {
       if (t.chosen.rate < floor) continue;
       return t.chosen;
     }
-    std::fprintf(stderr, "stagegen: stage %d has no sound candidate (%zu tried)\n", p.id, tries.size());
+    std::fprintf(stderr, "stagegen: stage %d has no sound candidate (%zu tried) for layers of", p.id,
+                 tries.size());
+    for (int n : p.layerPieces) std::fprintf(stderr, " %d", n);
+    std::fprintf(stderr, "\n");
     for (const Try& t : tries) std::fprintf(stderr, "  %s %.2f\n", t.chosen.outline.c_str(), t.quick);
     for (auto& [why, n] : rejected) std::fprintf(stderr, "  %s: %d\n", why.c_str(), n);
     return std::nullopt;
@@ -375,6 +381,8 @@ int Check(const std::string& path, int runs, const std::string& plot, const std:
     if (rate[id] < kLeastRate) std::printf("    FAULT: clears less than one time in ten\n"), ++faults;
     if (id >= 3 && id <= 10 && rate[id] < kOpeningRate)
       std::printf("    FAULT: an opening stage clears less than half the time\n"), ++faults;
+    std::string misplaced = Faults(Design::FromLayout(layout), true);
+    if (!misplaced.empty()) std::printf("    FAULT: pieces misplaced\n%s", misplaced.c_str()), ++faults;
     entries.push_back({id, layout, "", rate[id]});
   }
   for (int id = 3; id < kStages; ++id)

@@ -29,6 +29,6 @@ TEST_P(Goals, ClearedByTappingWithTheLifeBackTheProgressUpAndTheDepositFilled) {
 }
 
 // Every pair, the gold, the bears, the suitcase.
-INSTANTIATE_TEST_SUITE_P(EachGoal, Goals, ::testing::Values(7, 6, 12, 61));
+INSTANTIATE_TEST_SUITE_P(EachGoal, Goals, ::testing::Values(8, 6, 12, 61));
 
 }  // namespace

@@ -453,6 +453,30 @@ TEST(Stages, UpperPiecesRestAndNothingHeldStartsFree) {
   }
 }
 
+// Only the layer directly above covers a piece, so a piece two layers up with nothing between would be
+// drawn over a piece that the rules call free, and take its taps. Nothing may lie so, nor rest on the
+// suitcase, which leaves the board with whatever lies on it.
+TEST(Stages, NothingLiesOverAFreePiece) {
+  for (int id = 1; id <= kStages; ++id) {
+    std::vector<Mask> layers;
+    for (int z = 0; z < static_cast<int>(Grid(id).size()); ++z) layers.push_back(Covered(id, z));
+    for (std::size_t cell = 0; cell < kColumns * kRows; ++cell)
+      for (std::size_t z = 2; z < layers.size(); ++z)
+        if (layers[z][cell] && !layers[z - 1][cell])
+          for (std::size_t k = 0; k + 1 < z; ++k)
+            EXPECT_FALSE(layers[k][cell]) << "stage " << id << " cell " << cell % kColumns << ","
+                                          << cell / kColumns << ": layer " << z << " over " << k;
+    for (const Piece& p : Pieces(id)) {
+      if (p.kind != 'D' || p.z + 1 >= static_cast<int>(layers.size())) continue;
+      const Mask& above = layers[static_cast<std::size_t>(p.z + 1)];
+      for (int dy = 0; dy < Height(p.kind); ++dy)
+        for (int dx = 0; dx < Width(p.kind); ++dx)
+          EXPECT_FALSE(above[static_cast<std::size_t>((p.y + dy) * kColumns + p.x + dx)])
+              << "stage " << id << ": a piece rests on the suitcase";
+    }
+  }
+}
+
 TEST(Stages, TheyLookDesigned) {
   std::set<std::string> seen;
   int symmetric = 0, centred = 0;

@@ -341,17 +341,39 @@ double Score(Style style, int x, int y, const ScaleTable& outline, const ScaleTa
   return -s;
 }
 
+// What an upper layer stands on: the layer directly below, the bottom layer, and everything under the
+// layer below.
+struct Ground {
+  const std::vector<Piece>& below;
+  Cover support, bottom, deeper;
+  Ground(const Design& d, std::size_t z) : below(d.layers[z - 1]), support(below), bottom(d.layers[0]) {
+    for (std::size_t k = 0; k + 1 < z; ++k)
+      for (const Piece& p : d.layers[k]) deeper.Add(p, 0);
+  }
+};
+
 // Whether an upper piece at (x, y) may stand there: on the layer below with at least half its cells,
 // and with every cell over the bottom layer, so that no upper piece bridges a gap of the outline. A
-// stage whose upper layer outgrows the one below lets it reach past the bottom's edge.
-bool CanRest(const Cover& below, const Cover& bottom, int x, int y, bool overhang) {
-  return 2 * below.Support(x, y, 'A') >= 4 && (overhang || bottom.Support(x, y, 'A') == 4);
+// stage whose upper layer outgrows the one below lets it reach past the bottom's edge. No cell may lie
+// over a lower layer with nothing on the layer between: only the layer directly above covers a piece,
+// so a piece two layers down would be free while drawn under this one. Nothing rests on the suitcase,
+// which leaves the board with whatever lies on it.
+bool CanRest(const Ground& g, int x, int y, bool overhang) {
+  if (2 * g.support.Support(x, y, 'A') < 4 || (!overhang && g.bottom.Support(x, y, 'A') != 4)) return false;
+  for (int dy = 0; dy < PieceHeight('A'); ++dy)
+    for (int dx = 0; dx < PieceWidth('A'); ++dx) {
+      int at = g.support.At(x + dx, y + dy);
+      if (at < 0 && g.deeper.Filled(x + dx, y + dy)) return false;
+      if (at >= 0 && g.below[static_cast<std::size_t>(at)].kind == 'D') return false;
+    }
+  return true;
 }
 
-std::vector<Candidate> UpperCandidates(const std::vector<Piece>& below, const Cover& bottom, Lattice lattice,
-                                       Style style, const ScaleTable& outline, const ScaleTable* feature,
-                                       double scale, bool overhang) {
-  Cover support(below);
+std::vector<Candidate> UpperCandidates(const Design& d, std::size_t z, Lattice lattice, Style style,
+                                       const ScaleTable& outline, const ScaleTable* feature, double scale,
+                                       bool overhang) {
+  Ground ground(d, z);
+  const std::vector<Piece>& below = ground.below;
   std::vector<int> rows;
   for (const Piece& p : below)
     if (PieceWidth(p.kind) == 2) rows.push_back(p.y % 2);
@@ -368,16 +390,21 @@ std::vector<Candidate> UpperCandidates(const std::vector<Piece>& below, const Co
     if (parities.empty()) {
       // Rows over big pieces only: any family.
       for (int x = 0; x < kAnchorColumns; ++x)
-        if (CanRest(support, bottom, x, y, overhang))
+        if (CanRest(ground, x, y, overhang))
           out.push_back({x, y, Score(style, x, y, outline, feature, scale, frame)});
       continue;
     }
     int family = Majority(parities);
     if (across) family = 1 - family;
     for (int x = family; x < kAnchorColumns; x += 2)
-      if (CanRest(support, bottom, x, y, overhang))
+      if (CanRest(ground, x, y, overhang))
         out.push_back({x, y, Score(style, x, y, outline, feature, scale, frame)});
   }
+  // Piece on piece also over the rows and runs that start off the lattice.
+  if (lattice == Lattice::Stack)
+    for (const Piece& p : below)
+      if (PieceWidth(p.kind) == 2 && CanRest(ground, p.x, p.y, overhang))
+        out.push_back({p.x, p.y, Score(style, p.x, p.y, outline, feature, scale, frame)});
   return out;
 }
 
@@ -423,13 +450,15 @@ bool PlaceBig(Design& d, std::size_t z, int count, char kind, int columns, std::
               bool mustBeHeld) {
   constexpr int rows = 2;
   int width = 2 * columns;
+  // The suitcase leaves the board with whatever lies on it, so nothing may.
+  Cover above = kind == 'D' && z + 1 < d.layers.size() ? Cover(d.layers[z + 1]) : Cover();
   while (count > 0) {
     std::vector<Piece>& layer = d.layers[z];
     Cover cover(layer);
     std::vector<std::pair<int, int>> axis, pairs;
     for (int y = 0; y + 2 * rows <= kRows; ++y)
       for (int x = 0; x + width <= kColumns; ++x) {
-        if (!HasBlock(cover, layer, x, y, columns, rows)) continue;
+        if (!HasBlock(cover, layer, x, y, columns, rows) || above.Support(x, y, kind) > 0) continue;
         if (mustBeHeld) {
           Design trial = d;
           MergeBlock(trial.layers[z], x, y, columns, rows, kind);
@@ -661,8 +690,7 @@ bool SettleCount(Design& d, int total, const ScaleTable& outline,
         if (inverted) room = 99;
         if (z < caps.size()) room = std::min(room, caps[z] - static_cast<int>(d.layers[z].size()));
         if (room < 1) continue;
-        Cover below(d.layers[z - 1]);
-        Cover bottom(d.layers[0]);
+        Ground ground(d, z);
         Cover here = Blocked(d.layers[z], rows(z));
         int bx = -1, by = -1;
         double best = kNever;
@@ -671,8 +699,8 @@ bool SettleCount(Design& d, int total, const ScaleTable& outline,
             int m = Mirror(x);
             bool single = m == x;
             if (!single && (diff < 2 || (x < m + 2 && m < x + 2) || room < 2)) continue;
-            if (!here.Fits(x, y, 'A') || !CanRest(below, bottom, x, y, inverted)) continue;
-            if (!single && (!here.Fits(m, y, 'A') || !CanRest(below, bottom, m, y, inverted))) continue;
+            if (!here.Fits(x, y, 'A') || !CanRest(ground, x, y, inverted)) continue;
+            if (!single && (!here.Fits(m, y, 'A') || !CanRest(ground, m, y, inverted))) continue;
             double s = outline.At(x, y);
             if (s < best) best = s, bx = x, by = y;
           }
@@ -737,29 +765,41 @@ Design Build(const Recipe& r, std::mt19937_64& random, std::string* failure) {
   auto reserved = [&](std::size_t z) { return z < r.reserved.size() ? r.reserved[z] : std::vector<int>{}; };
   bool pinned = !r.fixed.empty();
 
+  const Specials& sp = r.specials;
+  // The suitcase goes on its layer before the layers above are laid, which then keep off it.
+  std::size_t suitcaseAt =
+      sp.suitcaseLayer < 0 ? r.targets.size() - 1 : static_cast<std::size_t>(sp.suitcaseLayer);
+  auto placeSuitcase = [&](Design& d, std::size_t z) {
+    return !sp.suitcase || z != suitcaseAt || d.Count('D') > 0 || PlaceBig(d, z, 1, 'D', 3, random, false);
+  };
   Design d;
   d.strays = r.strays;
   double scale = 1;
   d.layers.push_back(
       FillBottom(table, tables.fullScale, r.targets[0], r.bottomPhase, fixed(0), reserved(0), scale));
+  if (!d.layers[0].empty() && !placeSuitcase(d, 0)) return fail("no room for the suitcase");
   for (std::size_t z = 1; z < r.targets.size(); ++z) {
     Style style = r.styles[(z - 1) % r.styles.size()];
     Lattice lattice = r.lattices[(z - 1) % r.lattices.size()];
     std::vector<Piece> layer = fixed(z);
     int target = r.targets[z];
     if (!r.inverted && !r.exact) target = std::min(target, static_cast<int>(d.layers[z - 1].size()));
-    TakeBest(UpperCandidates(d.layers[z - 1], Cover(d.layers[0]), lattice, style, table, feature, scale,
-                             r.inverted),
-             layer, target, reserved(z));
+    TakeBest(UpperCandidates(d, z, lattice, style, table, feature, scale, r.inverted), layer, target,
+             reserved(z));
     if (layer.empty()) return fail("an upper layer found no place");
     d.layers.push_back(layer);
+    if (!placeSuitcase(d, z)) return fail("no room for the suitcase");
   }
   if (d.layers[0].empty()) return fail("the bottom layer is empty");
   if (r.exact)
     for (std::size_t z = 0; z < d.layers.size(); ++z)
-      if (static_cast<int>(d.layers[z].size()) != r.targets[z]) return fail("a layer missed its exact count");
+      if (static_cast<int>(d.layers[z].size()) +
+              5 * static_cast<int>(
+                      std::count_if(d.layers[z].begin(), d.layers[z].end(),
+                                    [](const Piece& p) { return p.kind == 'D' && !p.pinned; })) !=
+          r.targets[z])
+        return fail("a layer missed its exact count");
 
-  const Specials& sp = r.specials;
   std::size_t top = d.layers.size() - 1;
   std::size_t upperBears = std::min<std::size_t>(1, top);
   int bigBottom = sp.largeBearsOnBottom - CountOn(d, 'I', 0, 1);
@@ -768,10 +808,6 @@ Design Build(const Recipe& r, std::mt19937_64& random, std::string* failure) {
     return fail("no room for large bears");
   if (bigUpper > 0 && !PlaceBig(d, upperBears, bigUpper, 'I', 2, random, true))
     return fail("no room for upper large bears");
-  if (sp.suitcase && d.Count('D') == 0) {
-    std::size_t z = sp.suitcaseLayer < 0 ? top : static_cast<std::size_t>(sp.suitcaseLayer);
-    if (!PlaceBig(d, z, 1, 'D', 3, random, false)) return fail("no room for the suitcase");
-  }
   if (!r.exact && !SettleCount(d, r.totalPieces, table, r.reserved, r.inverted, r.caps))
     return fail("the count did not settle");
   if (d.Pieces() != r.totalPieces) return fail("the count is off");

@@ -115,8 +115,31 @@ std::string Faults(const Design& design, bool checkResting) {
       int cells = PieceWidth(p.kind) * PieceHeight(p.kind);
       if (2 * below.Support(p.x, p.y, p.kind) < cells)
         faults += fmt::format("layer {}: piece at ({}, {}) does not rest on the layer below\n", z, p.x, p.y);
+      bool onSuitcase = false;
+      for (int dy = 0; dy < PieceHeight(p.kind); ++dy)
+        for (int dx = 0; dx < PieceWidth(p.kind); ++dx) {
+          int at = below.At(p.x + dx, p.y + dy);
+          onSuitcase |= at >= 0 && design.layers[z - 1][static_cast<std::size_t>(at)].kind == 'D';
+        }
+      if (onSuitcase)
+        faults += fmt::format("layer {}: piece at ({}, {}) rests on the suitcase\n", z, p.x, p.y);
     }
   }
+  if (!checkResting) return faults;
+  // Only the layer directly above covers a piece: a cell over a lower layer with nothing between would
+  // leave that piece free while it is drawn under this one.
+  std::vector<Cover> covers(design.layers.begin(), design.layers.end());
+  for (std::size_t z = 2; z < covers.size(); ++z)
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < kColumns; ++x) {
+        if (!covers[z].Filled(x, y) || covers[z - 1].Filled(x, y)) continue;
+        for (std::size_t k = 0; k + 1 < z; ++k)
+          if (covers[k].Filled(x, y)) {
+            faults +=
+                fmt::format("layer {}: cell ({}, {}) lies over layer {} with nothing between\n", z, x, y, k);
+            break;
+          }
+      }
   return faults;
 }
 

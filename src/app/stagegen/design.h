@@ -66,7 +66,8 @@ struct Design {
 };
 
 // Problems that make a design unfit to ship: overlaps, pieces leaving the grid, upper pieces that rest
-// on the layer below with less than half their cells. Empty when it is sound.
+// on the layer below with less than half their cells, on the suitcase, or over a lower layer with
+// nothing between. Empty when it is sound.
 std::string Faults(const Design& design, bool checkResting);
 
 // Every cell any layer covers, as a mask; the stage's silhouette.

@@ -267,7 +267,7 @@ void ShapeLayers(std::vector<StagePlan>& plan, std::mt19937_64& random) {
   e = pick(3, 142, 150);
   plan[e].layerPieces = {plan[e].Pieces() - 94, 48, 46};
   e = pick(4, 140, 150);
-  plan[e].layerPieces = {plan[e].Pieces() - 100, 38, 31, 31};
+  plan[e].layerPieces = {plan[e].Pieces() - 104, 38, 35, 31};
   e = pick(4, 140, 150);
   int rest = plan[e].Pieces() - 1;
   plan[e].layerPieces = {rest * 38 / 100, rest * 34 / 100, 0, 1};
