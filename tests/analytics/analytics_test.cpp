@@ -24,6 +24,8 @@
 #include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "scenes/scenes.h"
+#include "support/log_lines.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 namespace {
@@ -120,33 +122,20 @@ TEST(WebAnalyticsHits, TheClientIdIsMadeOnceAndAgainWhenDeleted) {
 TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   ::setenv("LANG", "en_US.UTF-8", 1);
   engine::screen::SetSize(720, 1280);
-  httplib::Server server;
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
-    std::lock_guard lock(mutex);
-    bodies.push_back(req.body);
-  });
-  server.set_keep_alive_max_count(1);
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  testenv::Loopback server;
+  server.On("/collect", [](const httplib::Request&, httplib::Response&) {});
 
-  WebAnalytics sender("http://127.0.0.1:" + std::to_string(port) + "/collect", "UA-000000000-00", "cid-1");
+  WebAnalytics sender(server.Url() + "/collect", "UA-000000000-00", "cid-1");
   sender.LogScreen("Home");
   sender.LogPurchase(2, "coin_3", "coin_3", "coin_3", "480", "1", "T-1", "");
   sender.LogPurchase(0, "coin_1", "coin_1", "coin_1", "120", "1", "T-2", "JPY");
   auto until = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < until) {
+  while (std::chrono::steady_clock::now() < until && server.Hits().size() < 3) {
     platform::http::Poll();
-    {
-      std::lock_guard lock(mutex);
-      if (bodies.size() == 3) break;
-    }
     std::this_thread::sleep_for(2ms);
   }
-  server.stop();
-  thread.join();
+  std::vector<std::string> bodies;
+  for (const auto& hit : server.Hits()) bodies.push_back(hit.body);
   std::string common = "v=1&ul=English&t={}&sr=720x1280&an=Orbelle&tid=UA-000000000-00&aid=&cid=cid-1&av=" +
                        platform::device::AppVersion();
   auto with = [&](const char* type) { return fmt::format(fmt::runtime(common), type); };
@@ -163,21 +152,12 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
 
 // The player's scenes report themselves as screen views when they start, to the settings' endpoint.
 TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
-  httplib::Server server;
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
-    std::lock_guard lock(mutex);
-    bodies.push_back(req.body);
-  });
-  server.set_keep_alive_max_count(1);
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  testenv::Loopback server;
+  server.On("/collect", [](const httplib::Request&, httplib::Response&) {});
   std::string settings = testenv::DataDir() + "/settings.json";
   {
     std::ofstream file(settings);
-    file << R"({"analytics": {"endpoint": "http://127.0.0.1:)" << port << R"(/collect"}})";
+    file << R"({"analytics": {"endpoint": ")" << server.Url() << R"(/collect"}})";
   }
   ASSERT_TRUE(platform::settings::Load(settings));
   frame::SetAssetFolder(testenv::AssetsDir());
@@ -189,11 +169,9 @@ TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
     while (std::chrono::steady_clock::now() < until) {
       engine::runtime::Frame(1.0 / 60);
       platform::http::Poll();
-      {
-        std::lock_guard lock(mutex);
-        for (const std::string& body : bodies)
-          if (body.find("t=screenview") != std::string::npos && body.ends_with("&cd=" + name)) return true;
-      }
+      for (const auto& hit : server.Hits())
+        if (hit.body.find("t=screenview") != std::string::npos && hit.body.ends_with("&cd=" + name))
+          return true;
       std::this_thread::sleep_for(2ms);
     }
     return false;
@@ -203,8 +181,6 @@ TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
   ASSERT_TRUE(engine::scenes::LoadNow("Game"));
   EXPECT_TRUE(seen("Game"));
   engine::scenes::Shutdown();
-  server.stop();
-  thread.join();
 }
 
 TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {

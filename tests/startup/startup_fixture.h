@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,6 +30,9 @@
 #include "server/records/product_mpo.h"
 #include "server/records/user_mpo.h"
 #include "startup/main_manager.h"
+#include "support/frames.h"
+#include "support/log_lines.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 namespace startuptest {
@@ -43,45 +45,20 @@ inline std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), 
 // A game server whose every function has a good answer until a test says otherwise.
 class FakeServer {
  public:
-  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  using Handler = testenv::Loopback::Handler;
 
-  FakeServer() {
-    AnswerAll();
-    server_.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      Handler handler;
-      {
-        std::lock_guard lock(mutex_);
-        hits_.push_back(req.path + "?" + req.body);
-        auto it = handlers_.find(req.path);
-        if (it != handlers_.end()) handler = it->second;
-      }
-      if (handler)
-        handler(req, res);
-      else
-        res.status = 404;
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeServer() {
-    released_ = true;
-    server_.stop();
-    thread_.join();
-  }
+  FakeServer() { AnswerAll(); }
+  ~FakeServer() { released_ = true; }
+  FakeServer(const FakeServer&) = delete;
+  FakeServer& operator=(const FakeServer&) = delete;
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Url() const { return server_.Url(); }
 
   void On(const std::string& function, Handler handler) {
-    std::lock_guard lock(mutex_);
-    handlers_["/Android/" + function] = std::move(handler);
+    server_.On("/Android/" + function, std::move(handler));
   }
   void Answer(const std::string& function, std::string body) {
-    On(function, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/x-msgpack");
-    });
+    server_.Answer("/Android/" + function, std::move(body));
   }
   template <class Record>
   void AnswerRecord(const std::string& function, const Record& record) {
@@ -110,9 +87,11 @@ class FakeServer {
     AnswerRecord("General/GetGeneral", general);
   }
 
+  // Each request as its address and form: "/Android/User/Login?…".
   std::vector<std::string> Hits() const {
-    std::lock_guard lock(mutex_);
-    return hits_;
+    std::vector<std::string> hits;
+    for (const auto& hit : server_.Hits()) hits.push_back(hit.path + "?" + hit.body);
+    return hits;
   }
   int Count(const std::string& function) const {
     int n = 0;
@@ -161,13 +140,8 @@ class FakeServer {
     GeneralRows({});
   }
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::atomic<bool> released_{false};
-  mutable std::mutex mutex_;
-  std::map<std::string, Handler> handlers_;
-  std::vector<std::string> hits_;
+  testenv::Loopback server_;  // last: it stops before released_ goes
 };
 
 // Every log line, whichever thread wrote it.
