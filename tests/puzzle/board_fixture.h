@@ -27,6 +27,7 @@
 #include "frame/scene_transition.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/board_state.h"
+#include "puzzle/puzzle_rules.h"
 #include "puzzle/random_order.h"
 #include "puzzle/stage_data.h"
 #include "puzzle/views/baggage_effect.h"
@@ -35,6 +36,7 @@
 #include "puzzle/views/tile.h"
 #include "scenes/board/board.h"
 #include "scenes/kit/kit.h"
+#include "support/board_play.h"
 #include "support/test_env.h"
 
 namespace boardtest {
@@ -102,16 +104,7 @@ class BoardTest : public ::testing::Test {
   bool Start(const std::string& layout, int stageId = 6, bool isTestPlay = false, bool ready = true) {
     engine::scenes::Register("BoardTest", [this](engine::Scene& scene) {
       kit::Shell shell = kit::MakeShell(scene);
-      board = &scenes::board::AddBoard(shell.safe);
-      engine::Node& top = kit::Place(shell.safe.AddChild("goalBar"), {}, {720, scenes::board::kGoalBarHeight},
-                                     kit::kTop, kit::kTop);
-      kit::Image(top, "back", {.sprite = "panel_bar", .sliced = true, .raycast = true})
-          .node()
-          .rect()
-          .Stretch();
-      scenes::board::AddGoalCounters(top, *board, {0, -4});
-      scenes::board::AddItemBar(shell.safe, *board);
-      scenes::board::AddShields(shell.safe, *board);
+      board = &testenv::AddPlayScreen(shell.safe);
       board->shopOpen = [this] {
         ++shopOpened;
         shopIsOpen = true;
@@ -205,44 +198,13 @@ class BoardTest : public ::testing::Test {
   Tile& View(int x, int y, int z = 0) const { return *board->TileOf(Cell(x, y, z)); }
 
   // Pieces on the board now, in list order.
-  std::vector<SquareData*> Pieces() const {
-    std::vector<SquareData*> pieces;
-    for (StageLayer& layer : board->Stage()->squareDatas)
-      for (int x = 0; x < layer.Width(); ++x)
-        for (int y = 0; y < layer.Height(); ++y)
-          if (layer.At(x, y).IsTile()) pieces.push_back(&layer.At(x, y));
-    return pieces;
-  }
+  std::vector<SquareData*> Pieces() const { return PuzzleRules::GetTileList(*board->Stage()); }
   // A free pair of matching pieces, or none.
-  std::optional<std::pair<SquareData*, SquareData*>> FreePair() const {
-    std::vector<SquareData*> pieces = Pieces();
-    for (SquareData* a : pieces)
-      for (SquareData* b : pieces)
-        if (a != b && a->isPairable && b->isPairable && a->tilePattern == b->tilePattern &&
-            a->ConvertToPairingCategory() == b->ConvertToPairingCategory())
-          return std::pair{a, b};
-    return std::nullopt;
-  }
+  std::optional<testenv::PiecePair> FreePair() const { return testenv::FreePair(*board->Stage()); }
 
-  // Pairs, by place, that a player can take one after another from the board as it stands until
-  // done(board) holds; found by random play on copies. None when no such play turned up.
-  using Moves = std::vector<std::pair<Vec3i, Vec3i>>;
+  using Moves = testenv::Moves;
   std::optional<Moves> PlayUntil(const std::function<bool(BoardState&)>& done, int tries = 400) const {
-    for (int t = 0; t < tries; ++t) {
-      auto copy = board->Stage()->Clone();
-      BoardState state(*copy);
-      Moves moves;
-      while (true) {
-        if (done(state)) return moves;
-        auto pair = state.RandomPair();
-        if (!pair) break;
-        moves.emplace_back(pair->first->pos, pair->second->pos);
-        state.Remove(*pair->first, *pair->second);
-        state.ReleaseAll();
-        if (state.IsCleared()) break;
-      }
-    }
-    return std::nullopt;
+    return testenv::PlayUntil(*board->Stage(), done, tries);
   }
   // Taps the pairs, letting each chain finish.
   void Play(const Moves& moves) {
