@@ -226,22 +226,27 @@ class Receiver : public ::testing::Test {
   }
 };
 
-TEST_F(Receiver, AnAnswerIsReadAndTheWaitingObjectGoes) {
-  platform::install_referrer::SetAnswer("campaign,10,20");
-  std::optional<Trevik::InstallReferrer::Referrer> result;
-  EXPECT_EQ(Read(3, result, 0ms), std::nullopt);
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->referrer, "campaign");
-  engine::frame::Run(1.0 / 60);
-  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
-}
-
-TEST_F(Receiver, NoAnswerWithinTheLimitFails) {
-  platform::install_referrer::SetAnswer(std::nullopt);
-  std::optional<Trevik::InstallReferrer::Referrer> result;
-  EXPECT_EQ(Read(3, result, 1000ms), "制限時間を超過しました。");
-  engine::frame::Run(1.0 / 60);
-  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+// Either way the read ends, the object that waited for the answer goes.
+TEST_F(Receiver, AnAnswerIsReadAndNoAnswerWithinTheLimitFails) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> answer;
+    std::chrono::milliseconds step;  // of the wall clock, each frame
+    std::optional<std::string> error;
+    std::optional<std::string> referrer;
+  } cases[] = {
+      {"an answer", "campaign,10,20", 0ms, std::nullopt, "campaign"},
+      {"no answer", std::nullopt, 1000ms, "制限時間を超過しました。", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::install_referrer::SetAnswer(c.answer);
+    std::optional<Trevik::InstallReferrer::Referrer> result;
+    EXPECT_EQ(Read(3, result, c.step), c.error);
+    EXPECT_EQ(result ? result->referrer : std::nullopt, c.referrer);
+    engine::frame::Run(1.0 / 60);
+    EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+  }
 }
 
 }  // namespace

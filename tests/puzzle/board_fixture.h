@@ -16,6 +16,7 @@
 #include "engine/controls/input.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
@@ -205,6 +206,19 @@ class BoardTest : public ::testing::Test {
   using Moves = testenv::Moves;
   std::optional<Moves> PlayUntil(const std::function<bool(BoardState&)>& done, int tries = 400) const {
     return testenv::PlayUntil(*board->Stage(), done, tries);
+  }
+  // Deals the layout seed after seed until random play finds pairs that lead the board to done, and
+  // leaves that deal on the screen; prepare runs on each deal first. None when no seed gave one.
+  std::optional<Moves> DealUntil(const std::string& layout, const std::function<bool(BoardState&)>& done,
+                                 const std::function<void()>& prepare = {}) {
+    for (int seed = 0; seed < 100; ++seed) {
+      engine::random::Seed(static_cast<std::uint64_t>(seed));
+      if (!Start(layout)) return std::nullopt;
+      if (prepare) prepare();
+      if (auto moves = PlayUntil(done)) return moves;
+      engine::scenes::Shutdown();
+    }
+    return std::nullopt;
   }
   // Taps the pairs, letting each chain finish.
   void Play(const Moves& moves) {
