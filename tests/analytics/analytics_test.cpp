@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 #include "analytics/continuous_measurement.h"
@@ -13,7 +12,6 @@
 #include "data/user/user_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/screen.h"
@@ -36,29 +34,10 @@ using Orbelle::Analytics::WebAnalytics;
 using Orbelle::Analytics::WebAnalyticsManager;
 using Trevik::InstallReferrer::InstallReferrerManager;
 
-class LogCount {
- public:
-  explicit LogCount(std::string line) : line_(std::move(line)) {
-    id_ = engine::log::AddListener([this](engine::LogLevel, std::string_view text) {
-      std::lock_guard lock(mutex_);
-      if (text == line_) ++count_;
-    });
-  }
-  ~LogCount() { engine::log::RemoveListener(id_); }
-  int operator()() const {
-    std::lock_guard lock(mutex_);
-    return count_;
-  }
-
- private:
-  std::string line_;
-  mutable std::mutex mutex_;
-  int count_ = 0;
-  int id_ = 0;
-};
+constexpr const char* kEvent = "Analytics: event Login_8_24";
 
 TEST(Retention, TheEventComesOnceOnARunInsideTheWindow) {
-  LogCount events("Analytics: event Login_8_24");
+  testenv::LogLines log;
   auto measure = [] { ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt).Measure(); };
   struct Step {
     std::chrono::seconds at;
@@ -67,21 +46,21 @@ TEST(Retention, TheEventComesOnceOnARunInsideTheWindow) {
   for (const auto& step : steps) {
     engine::clock::SetOffset(step.at);
     measure();
-    EXPECT_EQ(events(), step.events) << step.at.count();
+    EXPECT_EQ(log.Count(kEvent), step.events) << step.at.count();
   }
   EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 1);
   EXPECT_FALSE(platform::Prefs().GetString("Login_8_24.FirstTime").empty());
 }
 
 TEST(Retention, ARunAfterTheWindowNeverLogsAndTheMeasurementStaysOpen) {
-  LogCount events("Analytics: event Login_8_24");
+  testenv::LogLines log;
   ContinuousMeasurement measurement = ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt);
   measurement.Measure();
   engine::clock::SetOffset(33h);
   measurement.Measure();
   engine::clock::SetOffset(100h);
   measurement.Measure();
-  EXPECT_EQ(events(), 0);
+  EXPECT_EQ(log.Count(kEvent), 0);
   EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 0);
 }
 

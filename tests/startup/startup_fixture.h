@@ -144,47 +144,7 @@ class FakeServer {
   testenv::Loopback server_;  // last: it stops before released_ goes
 };
 
-// Every log line, whichever thread wrote it.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back({level, std::string(line)});
-    });
-  }
-  ~LogLines() { engine::log::RemoveListener(id_); }
-  bool Has(std::string_view text, engine::LogLevel level) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& [l, line] : lines_)
-      if (l == level && line == text) return true;
-    return false;
-  }
-  bool HasStart(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& [l, line] : lines_)
-      if (line.starts_with(text)) return true;
-    return false;
-  }
-  int Count(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    int n = 0;
-    for (const auto& [l, line] : lines_)
-      if (line == text) ++n;
-    return n;
-  }
-  int Index(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (lines_[i].second.starts_with(text)) return static_cast<int>(i);
-    return -1;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  int id_ = 0;
-};
+using testenv::LogLines;
 
 inline std::string g_scene;  // the stand-in first scene that opened
 
@@ -203,10 +163,7 @@ class StartUp : public ::testing::Test {
   }
   void TearDown() override { engine::scenes::Shutdown(); }
 
-  static void Frame() {
-    platform::http::Poll();
-    engine::frame::Run(1.0 / 60);
-  }
+  static void Frame() { testenv::Frame(); }
 
   // Boots against the address and runs real frames until a first scene has opened. False when the
   // limit passed first. The longest frame's wall time is kept.
