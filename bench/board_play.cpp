@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +32,9 @@
 #include "puzzle/stage_data.h"
 #include "puzzle/views/puzzle_item_button.h"
 #include "puzzle/views/tile.h"
-#include "scenes/board/board.h"
 #include "scenes/kit/kit.h"
 #include "stage_layouts.h"
+#include "support/board_play.h"
 #include "temp_folder.h"
 
 namespace {
@@ -89,16 +88,6 @@ void TapItem(Recorder& rec, ItemCategory item) {
     if (button->Category() == item) Tap(rec, button->rect().WorldBounds().Center());
 }
 
-std::optional<std::pair<SquareData*, SquareData*>> FreePair() {
-  std::vector<SquareData*> pairable;
-  for (SquareData* c : PuzzleRules::GetTileList(*board->Stage()))
-    if (c->isPairable) pairable.push_back(c);
-  for (SquareData* a : pairable)
-    for (SquareData* b : pairable)
-      if (a != b && PuzzleRules::CanPairing(*a, *b)) return std::pair{a, b};
-  return std::nullopt;
-}
-
 void WholePlay(benchmark::State& state) {
   const std::string assets = ORBELLE_ASSETS_DIR;
   frame::SetAssetFolder(assets);
@@ -116,16 +105,7 @@ void WholePlay(benchmark::State& state) {
     bool cleared = false, stalemate = false, canShuffle = false;
     engine::scenes::Register("Bench", [&](engine::Scene& scene) {
       kit::Shell shell = kit::MakeShell(scene);
-      board = &scenes::board::AddBoard(shell.safe);
-      engine::Node& top = kit::Place(shell.safe.AddChild("goalBar"), {}, {720, scenes::board::kGoalBarHeight},
-                                     kit::kTop, kit::kTop);
-      kit::Image(top, "back", {.sprite = "panel_bar", .sliced = true, .raycast = true})
-          .node()
-          .rect()
-          .Stretch();
-      scenes::board::AddGoalCounters(top, *board, {0, -4});
-      scenes::board::AddItemBar(shell.safe, *board);
-      scenes::board::AddShields(shell.safe, *board);
+      board = &testenv::AddPlayScreen(shell.safe);
       shell.safe.AddChild("tries").Add<StalemateTries>();
     });
     engine::scenes::LoadNow("Bench");
@@ -163,7 +143,7 @@ void WholePlay(benchmark::State& state) {
       if (move == 12) TapItem(play, ItemCategory::Bomb);
       if (move == 24) TapItem(play, ItemCategory::Shuffle);
       while (board->Busy()) play.Frame();
-      auto pair = FreePair();
+      auto pair = testenv::FreePair(*board->Stage());
       if (!pair) {
         play.Seconds(0.5);
         continue;

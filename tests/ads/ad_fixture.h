@@ -9,8 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,11 +18,12 @@
 #include "ads/ad_video.h"
 #include "ads/network_clients.h"
 #include "engine/core/frame.h"
-#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "platform/ad_network.h"
 #include "platform/http.h"
 #include "platform/network.h"
+#include "support/frames.h"
+#include "support/log_lines.h"
 
 namespace adtest {
 
@@ -35,60 +34,14 @@ using Trevik::Ad::Mpo::AdInfoMpo;
 
 inline constexpr double kFrame = 1.0 / 60;
 
-inline void Frame(double seconds = kFrame) {
-  platform::http::Poll();
-  engine::frame::Run(seconds);
-}
-
-// Frames with a little real time between them, so that the network's thread and loopback servers
-// can answer. False when the limit of real time passed first.
-inline bool FramesUntil(const std::function<bool()>& done,
-                        std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-  auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using testenv::Frame;
+using testenv::FramesUntil;
 
 inline void Frames(int count, double seconds = kFrame) {
   for (int i = 0; i < count; ++i) Frame(seconds);
 }
 
-// Every log line, whichever thread wrote it.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back({level, std::string(line)});
-    });
-  }
-  ~LogLines() { engine::log::RemoveListener(id_); }
-  int Count(std::string_view text, std::optional<engine::LogLevel> level = std::nullopt) const {
-    std::lock_guard lock(mutex_);
-    int n = 0;
-    for (const auto& [l, line] : lines_)
-      if (line == text && (!level || *level == l)) ++n;
-    return n;
-  }
-  bool Has(std::string_view text) const { return Count(text) > 0; }
-  // Lines that begin with prefix.
-  int Starting(std::string_view prefix, std::optional<engine::LogLevel> level = std::nullopt) const {
-    std::lock_guard lock(mutex_);
-    int n = 0;
-    for (const auto& [l, line] : lines_)
-      if (line.starts_with(prefix) && (!level || *level == l)) ++n;
-    return n;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  int id_ = 0;
-};
+using testenv::LogLines;
 
 inline std::vector<AdInfoMpo> Table(std::initializer_list<std::array<int, 3>> rows) {
   std::vector<AdInfoMpo> list;

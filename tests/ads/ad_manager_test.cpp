@@ -4,13 +4,14 @@
 
 #include "ad_fixture.h"
 #include "engine/core/random.h"
-#include "loopback.h"
 #include "platform/device.h"
 #include "platform/preference_store.h"
+#include "support/loopback.h"
 
 namespace {
 
 using namespace adtest;
+using testenv::Loopback;
 using Trevik::Ad::Mpo::AdInfoesMpo;
 
 constexpr const char* kKey = "NRKJ2wHO95Kw1OQ2ipcktWpPluBIPS8h";

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 #include "analytics/continuous_measurement.h"
@@ -13,7 +12,6 @@
 #include "data/user/user_data.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/screen.h"
@@ -24,6 +22,8 @@
 #include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "scenes/scenes.h"
+#include "support/log_lines.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 namespace {
@@ -34,29 +34,10 @@ using Orbelle::Analytics::WebAnalytics;
 using Orbelle::Analytics::WebAnalyticsManager;
 using Trevik::InstallReferrer::InstallReferrerManager;
 
-class LogCount {
- public:
-  explicit LogCount(std::string line) : line_(std::move(line)) {
-    id_ = engine::log::AddListener([this](engine::LogLevel, std::string_view text) {
-      std::lock_guard lock(mutex_);
-      if (text == line_) ++count_;
-    });
-  }
-  ~LogCount() { engine::log::RemoveListener(id_); }
-  int operator()() const {
-    std::lock_guard lock(mutex_);
-    return count_;
-  }
-
- private:
-  std::string line_;
-  mutable std::mutex mutex_;
-  int count_ = 0;
-  int id_ = 0;
-};
+constexpr const char* kEvent = "Analytics: event Login_8_24";
 
 TEST(Retention, TheEventComesOnceOnARunInsideTheWindow) {
-  LogCount events("Analytics: event Login_8_24");
+  testenv::LogLines log;
   auto measure = [] { ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt).Measure(); };
   struct Step {
     std::chrono::seconds at;
@@ -65,21 +46,21 @@ TEST(Retention, TheEventComesOnceOnARunInsideTheWindow) {
   for (const auto& step : steps) {
     engine::clock::SetOffset(step.at);
     measure();
-    EXPECT_EQ(events(), step.events) << step.at.count();
+    EXPECT_EQ(log.Count(kEvent), step.events) << step.at.count();
   }
   EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 1);
   EXPECT_FALSE(platform::Prefs().GetString("Login_8_24.FirstTime").empty());
 }
 
 TEST(Retention, ARunAfterTheWindowNeverLogsAndTheMeasurementStaysOpen) {
-  LogCount events("Analytics: event Login_8_24");
+  testenv::LogLines log;
   ContinuousMeasurement measurement = ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt);
   measurement.Measure();
   engine::clock::SetOffset(33h);
   measurement.Measure();
   engine::clock::SetOffset(100h);
   measurement.Measure();
-  EXPECT_EQ(events(), 0);
+  EXPECT_EQ(log.Count(kEvent), 0);
   EXPECT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 0);
 }
 
@@ -120,33 +101,20 @@ TEST(WebAnalyticsHits, TheClientIdIsMadeOnceAndAgainWhenDeleted) {
 TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   ::setenv("LANG", "en_US.UTF-8", 1);
   engine::screen::SetSize(720, 1280);
-  httplib::Server server;
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
-    std::lock_guard lock(mutex);
-    bodies.push_back(req.body);
-  });
-  server.set_keep_alive_max_count(1);
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  testenv::Loopback server;
+  server.On("/collect", [](const httplib::Request&, httplib::Response&) {});
 
-  WebAnalytics sender("http://127.0.0.1:" + std::to_string(port) + "/collect", "UA-000000000-00", "cid-1");
+  WebAnalytics sender(server.Url() + "/collect", "UA-000000000-00", "cid-1");
   sender.LogScreen("Home");
   sender.LogPurchase(2, "coin_3", "coin_3", "coin_3", "480", "1", "T-1", "");
   sender.LogPurchase(0, "coin_1", "coin_1", "coin_1", "120", "1", "T-2", "JPY");
   auto until = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < until) {
+  while (std::chrono::steady_clock::now() < until && server.Hits().size() < 3) {
     platform::http::Poll();
-    {
-      std::lock_guard lock(mutex);
-      if (bodies.size() == 3) break;
-    }
     std::this_thread::sleep_for(2ms);
   }
-  server.stop();
-  thread.join();
+  std::vector<std::string> bodies;
+  for (const auto& hit : server.Hits()) bodies.push_back(hit.body);
   std::string common = "v=1&ul=English&t={}&sr=720x1280&an=Orbelle&tid=UA-000000000-00&aid=&cid=cid-1&av=" +
                        platform::device::AppVersion();
   auto with = [&](const char* type) { return fmt::format(fmt::runtime(common), type); };
@@ -163,21 +131,12 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
 
 // The player's scenes report themselves as screen views when they start, to the settings' endpoint.
 TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
-  httplib::Server server;
-  std::mutex mutex;
-  std::vector<std::string> bodies;
-  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
-    std::lock_guard lock(mutex);
-    bodies.push_back(req.body);
-  });
-  server.set_keep_alive_max_count(1);
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  testenv::Loopback server;
+  server.On("/collect", [](const httplib::Request&, httplib::Response&) {});
   std::string settings = testenv::DataDir() + "/settings.json";
   {
     std::ofstream file(settings);
-    file << R"({"analytics": {"endpoint": "http://127.0.0.1:)" << port << R"(/collect"}})";
+    file << R"({"analytics": {"endpoint": ")" << server.Url() << R"(/collect"}})";
   }
   ASSERT_TRUE(platform::settings::Load(settings));
   frame::SetAssetFolder(testenv::AssetsDir());
@@ -189,11 +148,9 @@ TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
     while (std::chrono::steady_clock::now() < until) {
       engine::runtime::Frame(1.0 / 60);
       platform::http::Poll();
-      {
-        std::lock_guard lock(mutex);
-        for (const std::string& body : bodies)
-          if (body.find("t=screenview") != std::string::npos && body.ends_with("&cd=" + name)) return true;
-      }
+      for (const auto& hit : server.Hits())
+        if (hit.body.find("t=screenview") != std::string::npos && hit.body.ends_with("&cd=" + name))
+          return true;
       std::this_thread::sleep_for(2ms);
     }
     return false;
@@ -203,8 +160,6 @@ TEST(WebAnalyticsHits, EachPlayerSceneSendsItsScreenView) {
   ASSERT_TRUE(engine::scenes::LoadNow("Game"));
   EXPECT_TRUE(seen("Game"));
   engine::scenes::Shutdown();
-  server.stop();
-  thread.join();
 }
 
 TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {
@@ -250,22 +205,27 @@ class Receiver : public ::testing::Test {
   }
 };
 
-TEST_F(Receiver, AnAnswerIsReadAndTheWaitingObjectGoes) {
-  platform::install_referrer::SetAnswer("campaign,10,20");
-  std::optional<Trevik::InstallReferrer::Referrer> result;
-  EXPECT_EQ(Read(3, result, 0ms), std::nullopt);
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->referrer, "campaign");
-  engine::frame::Run(1.0 / 60);
-  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
-}
-
-TEST_F(Receiver, NoAnswerWithinTheLimitFails) {
-  platform::install_referrer::SetAnswer(std::nullopt);
-  std::optional<Trevik::InstallReferrer::Referrer> result;
-  EXPECT_EQ(Read(3, result, 1000ms), "制限時間を超過しました。");
-  engine::frame::Run(1.0 / 60);
-  EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+// Either way the read ends, the object that waited for the answer goes.
+TEST_F(Receiver, AnAnswerIsReadAndNoAnswerWithinTheLimitFails) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> answer;
+    std::chrono::milliseconds step;  // of the wall clock, each frame
+    std::optional<std::string> error;
+    std::optional<std::string> referrer;
+  } cases[] = {
+      {"an answer", "campaign,10,20", 0ms, std::nullopt, "campaign"},
+      {"no answer", std::nullopt, 1000ms, "制限時間を超過しました。", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::install_referrer::SetAnswer(c.answer);
+    std::optional<Trevik::InstallReferrer::Referrer> result;
+    EXPECT_EQ(Read(3, result, c.step), c.error);
+    EXPECT_EQ(result ? result->referrer : std::nullopt, c.referrer);
+    engine::frame::Run(1.0 / 60);
+    EXPECT_EQ(engine::scenes::Persistent().ChildCount(), 0u);
+  }
 }
 
 }  // namespace

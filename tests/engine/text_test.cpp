@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/text/font_registry.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
+#include "support/log_lines.h"
 
 namespace {
 
@@ -22,25 +22,6 @@ TextStyle Body() {
   style.size = kSize;
   return style;
 }
-
-// Every log line written while it lives.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::log::AddListener(
-        [this](engine::LogLevel, std::string_view line) { lines_.emplace_back(line); });
-  }
-  ~LogLines() { engine::log::RemoveListener(id_); }
-  int Count(std::string_view part) const {
-    int n = 0;
-    for (const auto& line : lines_) n += line.find(part) != std::string::npos;
-    return n;
-  }
-
- private:
-  int id_;
-  std::vector<std::string> lines_;
-};
 
 std::vector<const GlyphQuad*> FillsOf(const TextLayout& layout, int character) {
   std::vector<const GlyphQuad*> out;
@@ -111,27 +92,27 @@ TEST(Text, NoWrapKeepsOneLine) {
 TEST(Text, FallbackFontDrawsWhatTheMainFontLacks) {
   const std::string symbols = "∞→【】";
   {
-    LogLines log;
+    testenv::LogLines log;
     auto layout = LayoutText(symbols, Body(), {500, 100}, 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(FillsOf(*layout, i).size(), 1u) << i;
-    EXPECT_EQ(log.Count("no font has"), 0);
+    EXPECT_EQ(log.Mentioning("no font has"), 0);
   }
   // Without the fallback the main font has no ∞: logged once, and the text is still laid out.
   SetFallbackFontFiles({});
-  LogLines log;
+  testenv::LogLines log;
   auto first = LayoutText(symbols, Body(), {500, 100}, 1);
   LayoutText(symbols + " ", Body(), {500, 100}, 1);
-  EXPECT_EQ(log.Count("no font has U+221E"), 1);
+  EXPECT_EQ(log.Mentioning("no font has U+221E"), 1);
   EXPECT_EQ(first->lines.size(), 1u);
 }
 
 TEST(Text, UnreadableFontIsLoggedAndTheFallbackServes) {
-  LogLines log;
+  testenv::LogLines log;
   SetFontFile(FontWeight::Bold, "/nonexistent/font.otf");
   TextStyle style = Body();
   style.weight = FontWeight::Bold;
   auto layout = LayoutText("Start", style, {500, 100}, 1);
-  EXPECT_EQ(log.Count("cannot read the font /nonexistent/font.otf"), 1);
+  EXPECT_EQ(log.Mentioning("cannot read the font /nonexistent/font.otf"), 1);
   EXPECT_EQ(layout->quads.size(), 5u);
 }
 
@@ -227,12 +208,12 @@ TEST(Text, Utf8DecodingReplacesEachBadSequenceOnce) {
 }
 
 TEST(Text, InvalidUtf8IsLoggedOnceAndLaidOut) {
-  LogLines log;
+  testenv::LogLines log;
   auto layout = LayoutText("ab\xff\xe6\x97", Body(), {500, 100}, 1);
   LayoutText("\xc3", Body(), {500, 100}, 1);
   EXPECT_EQ(layout->characterCount, 4);
   EXPECT_EQ(FillsOf(*layout, 1).size(), 1u);
-  EXPECT_EQ(log.Count("invalid UTF-8"), 1);
+  EXPECT_EQ(log.Mentioning("invalid UTF-8"), 1);
 }
 
 TEST(Text, CacheShapesNothingTheSecondTime) {
@@ -406,10 +387,10 @@ TEST(Text, CaretPositionsFollowTheText) {
 }
 
 TEST(Text, CharacterMissingFromEveryFontIsLoggedOnce) {
-  LogLines log;
+  testenv::LogLines log;
   auto layout = LayoutText("a\uE000b", Body(), {300, 100}, 1);
   LayoutText("\uE000\uE000", Body(), {300, 100}, 1);
-  EXPECT_EQ(log.Count("no font has U+E000"), 1);
+  EXPECT_EQ(log.Mentioning("no font has U+E000"), 1);
   EXPECT_EQ(FillsOf(*layout, 2).size(), 1u);
 }
 

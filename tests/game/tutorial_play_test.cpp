@@ -2,7 +2,6 @@
 // what it lifts above its filter, no message covers what its step points at, and each ends.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/image.h"
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "engine/draw/sprite.h"
 #include "frame/asset_folder.h"
@@ -74,14 +72,6 @@ class Tutorials : public ::testing::TestWithParam<int> {
     engine::input::PointerUp(at);
     Frame();
   }
-  // ORBELLE_SAVE_PICTURES=1 keeps a picture of every step in the working folder.
-  static void Save(const std::string& name) {
-    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-    std::vector<std::uint8_t> rgba;
-    const auto& list = engine::render::Last();
-    engine::raster::Draw(list, rgba);
-    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
-  }
   // Drawn and not faded out.
   static bool Shown(const engine::Graphic& graphic) {
     for (const auto& entry : engine::render::Drawn())
@@ -115,7 +105,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
   PuzzleManager& board = *game->puzzleManager;
   if (game->tutorialDialog->dialog->IsOpened()) {
     for (int i = 0; i < 30; ++i) Frame();
-    Save("tutorial-" + std::to_string(stage) + "-help");
+    testenv::SavePicture("tutorial-" + std::to_string(stage) + "-help");
     game->tutorialDialog->dialog->Close();  // the help pages come first
     for (int i = 0; i < 30; ++i) Frame();
   }
@@ -125,7 +115,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
     ASSERT_LT(++steps, 20);
     SCOPED_TRACE("step " + std::to_string(phase->phaseId));
     for (int i = 0; i < 20; ++i) Frame();
-    Save("tutorial-" + std::to_string(stage) + "-" + std::to_string(phase->phaseId));
+    testenv::SavePicture("tutorial-" + std::to_string(stage) + "-" + std::to_string(phase->phaseId));
 
     std::vector<Tile*> marked;
     for (Tile* tile : board.Tiles())

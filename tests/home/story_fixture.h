@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,7 +20,6 @@
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
@@ -151,15 +149,6 @@ class HomeScreensTest : public ::testing::Test {
     return image && image->GetSprite() ? image->GetSprite()->name : "";
   }
   static std::int64_t Commits() { return platform::Prefs().Commits(); }
-
-  // With ORBELLE_SAVE_PICTURES set, the screen as drawn goes to NAME.png, to be looked at.
-  static void Save(const std::string& name) {
-    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-    std::vector<std::uint8_t> rgba;
-    const auto& list = engine::render::Last();
-    engine::raster::Draw(list, rgba);
-    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
-  }
 
   testenv::LogLines log;
 };

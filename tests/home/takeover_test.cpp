@@ -1,12 +1,6 @@
 // Moving the game to another device: the inputs that may be sent, registering a password, loading an
 // account into another data folder through the stand-alone game server, and calls that fail.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstdio>
-#include <filesystem>
 
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
@@ -18,6 +12,7 @@
 #include "server/records/user_mpo.h"
 #include "story_fixture.h"
 #include "support/frames.h"
+#include "support/server_program.h"
 
 namespace {
 
@@ -26,47 +21,6 @@ using storytest::screens;
 using testserver::FakeServer;
 
 constexpr const char* kPassword = "rose-garden";
-
-// orbelle-server on a port of its own, stopped with the test.
-class ServerProgram {
- public:
-  ServerProgram() {
-    std::string program =
-        (std::filesystem::path(testenv::AssetsDir()).parent_path() / "orbelle-server").string();
-    std::string dataDir = testenv::DataDir() + "/server";
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::close(out[0]);
-      ::execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataDir.c_str(), "--listen",
-              "127.0.0.1", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    said_ = ::fdopen(out[0], "r");
-    char line[512] = {};
-    if (!std::fgets(line, sizeof(line), said_)) return;
-    std::string text = line;
-    auto at = text.find("http://");
-    if (at != std::string::npos) base_ = text.substr(at, text.find(',', at) - at);
-  }
-  ~ServerProgram() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
-    if (said_) std::fclose(said_);
-  }
-  const std::string& Base() const { return base_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* said_ = nullptr;
-  std::string base_;
-};
 
 // Another device: its own data folder, nothing of the last one's left in memory.
 void UseDevice(const std::string& name) {
@@ -151,7 +105,7 @@ TEST_F(Takeover, OnlyEightToSixteenUnitsMayBeSent) {
 }
 
 TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
-  ServerProgram server;
+  testenv::ServerProgram server(testenv::DataDir() + "/server");
   ASSERT_FALSE(server.Base().empty());
   Url::SetMain(server.Base());
 
@@ -206,7 +160,7 @@ TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
 }
 
 TEST_F(Takeover, AWrongPasswordOrIdChangesNothing) {
-  ServerProgram server;
+  testenv::ServerProgram server(testenv::DataDir() + "/server");
   ASSERT_FALSE(server.Base().empty());
   Url::SetMain(server.Base());
   RegisterPlayer(server.Base());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -111,80 +112,85 @@ TEST(AdNetwork, AFailureTakesASecond) {
   EXPECT_EQ(events.Seen(), std::vector<std::string>{"failedToLoad: No fill from the ad network"});
 }
 
-TEST(AdNetwork, AVideoWatchedToItsEndEarnsItsRewardBeforeItCloses) {
+TEST(AdNetwork, AVideoThatIsNotLoadedCannotBeShown) {
   platform::ads::SetBehaviour(Quick());
   Recorder events;
   Ad ad(Format::RewardedVideo, "unit", events.Events());
-  ad.Load();
-  ASSERT_TRUE(events.WaitFor(1));
   ad.Show();
-  EXPECT_EQ(screen::Current().kind, screen::Kind::Video);
-  EXPECT_DOUBLE_EQ(screen::Current().length, 5.0);
-  screen::Play(2.5);
-  EXPECT_DOUBLE_EQ(screen::Current().played, 2.5);
-  EXPECT_FALSE(screen::Current().finished);
-  screen::Play(3.0);
-  EXPECT_TRUE(screen::Current().finished);
-  ASSERT_TRUE(events.WaitFor(3));
-  screen::Close();
-  ASSERT_TRUE(events.WaitFor(4));
-  EXPECT_EQ(events.Seen(), (std::vector<std::string>{"loaded", "opening", "earnedReward", "closed"}));
-  EXPECT_EQ(screen::Current().kind, screen::Kind::None);
+  ASSERT_TRUE(events.WaitFor(1));
+  EXPECT_EQ(events.Seen(), std::vector<std::string>{"failedToShow: The ad is not loaded"});
 }
 
-TEST(AdNetwork, ASkippedVideoClosesWithoutAReward) {
-  platform::ads::SetBehaviour(Quick());
-  Recorder events;
-  Ad ad(Format::RewardedVideo, "unit", events.Events());
-  ad.Load();
-  ASSERT_TRUE(events.WaitFor(1));
-  ad.Show();
-  screen::Play(4.9);
-  screen::Close();
-  screen::Play(1.0);  // nothing is on screen any more
-  ASSERT_TRUE(events.WaitFor(3));
-  std::this_thread::sleep_for(20ms);
-  EXPECT_EQ(events.Seen(), (std::vector<std::string>{"loaded", "opening", "closed"}));
-}
-
-TEST(AdNetwork, AnInterstitialIsACardUntilItsCloseButton) {
-  platform::ads::SetBehaviour(Quick());
-  Recorder events;
-  Ad ad(Format::Interstitial, "unit", events.Events());
-  ad.Load();
-  ASSERT_TRUE(events.WaitFor(1));
-  ad.Show();
-  EXPECT_EQ(screen::Current().kind, screen::Kind::Interstitial);
-  Recorder second;
-  Ad another(Format::Interstitial, "unit", second.Events());
-  another.Load();
-  ASSERT_TRUE(second.WaitFor(1));
-  another.Show();  // one card at a time
-  ASSERT_TRUE(second.WaitFor(2));
-  EXPECT_EQ(second.Seen()[1], "failedToShow: Another ad is on screen");
-  screen::Close();
-  ASSERT_TRUE(events.WaitFor(3));
-  EXPECT_EQ(events.Seen(), (std::vector<std::string>{"loaded", "opening", "closed"}));
-}
-
-TEST(AdNetwork, AVideoThatCannotBeShownSaysSo) {
-  platform::ads::SetBehaviour(Quick());
-  Recorder early, broken;
-  Ad notLoaded(Format::RewardedVideo, "unit", early.Events());
-  notLoaded.Show();
-  ASSERT_TRUE(early.WaitFor(1));
-  EXPECT_EQ(early.Seen(), std::vector<std::string>{"failedToShow: The ad is not loaded"});
-
-  auto behaviour = Quick();
-  behaviour.failShows = true;
-  platform::ads::SetBehaviour(behaviour);
-  Ad ad(Format::RewardedVideo, "unit", broken.Events());
-  ad.Load();
-  ASSERT_TRUE(broken.WaitFor(1));
-  ad.Show();
-  ASSERT_TRUE(broken.WaitFor(2));
-  EXPECT_EQ(broken.Seen()[1], "failedToShow: The video could not be played");
-  EXPECT_EQ(screen::Current().kind, screen::Kind::None);
+// A loaded ad shown, what the player does with the screen, and every event it raised.
+TEST(AdNetwork, AShownAdReportsWhatThePlayerDid) {
+  struct Case {
+    const char* name;
+    Format format;
+    bool failShows;
+    std::function<void(Recorder&)> watch;
+    std::vector<std::string> seen;
+  } cases[] = {
+      {"a video watched to its end earns its reward before it closes",
+       Format::RewardedVideo,
+       false,
+       [](Recorder& events) {
+         EXPECT_EQ(screen::Current().kind, screen::Kind::Video);
+         EXPECT_DOUBLE_EQ(screen::Current().length, 5.0);
+         screen::Play(2.5);
+         EXPECT_DOUBLE_EQ(screen::Current().played, 2.5);
+         EXPECT_FALSE(screen::Current().finished);
+         screen::Play(3.0);
+         EXPECT_TRUE(screen::Current().finished);
+         ASSERT_TRUE(events.WaitFor(3));
+         screen::Close();
+       },
+       {"loaded", "opening", "earnedReward", "closed"}},
+      {"a skipped video closes without a reward",
+       Format::RewardedVideo,
+       false,
+       [](Recorder&) {
+         screen::Play(4.9);
+         screen::Close();
+         screen::Play(1.0);  // nothing is on screen any more
+       },
+       {"loaded", "opening", "closed"}},
+      {"an interstitial is a card until its close button",
+       Format::Interstitial,
+       false,
+       [](Recorder&) {
+         EXPECT_EQ(screen::Current().kind, screen::Kind::Interstitial);
+         Recorder second;
+         Ad another(Format::Interstitial, "unit", second.Events());
+         another.Load();
+         ASSERT_TRUE(second.WaitFor(1));
+         another.Show();  // one card at a time
+         ASSERT_TRUE(second.WaitFor(2));
+         EXPECT_EQ(second.Seen()[1], "failedToShow: Another ad is on screen");
+         screen::Close();
+       },
+       {"loaded", "opening", "closed"}},
+      {"a video that cannot be played says so",
+       Format::RewardedVideo,
+       true,
+       [](Recorder&) {},
+       {"loaded", "failedToShow: The video could not be played"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto behaviour = Quick();
+    behaviour.failShows = c.failShows;
+    platform::ads::SetBehaviour(behaviour);
+    Recorder events;
+    Ad ad(c.format, "unit", events.Events());
+    ad.Load();
+    ASSERT_TRUE(events.WaitFor(1));
+    ad.Show();
+    c.watch(events);
+    ASSERT_TRUE(events.WaitFor(c.seen.size()));
+    std::this_thread::sleep_for(20ms);  // for an event that should not come
+    EXPECT_EQ(events.Seen(), c.seen);
+    EXPECT_EQ(screen::Current().kind, screen::Kind::None);
+  }
 }
 
 TEST(AdNetwork, ADestroyedAdRaisesNothingMore) {

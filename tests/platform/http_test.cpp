@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/network.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 namespace {
@@ -24,28 +25,40 @@ using platform::http::Response;
 class LoopbackServer {
  public:
   explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
-      : server_(std::move(server)) {
-    server_->Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+      : serving_([this](httplib::Server& server) { Routes(server); }, std::move(server)) {}
+  ~LoopbackServer() { released = true; }
+
+  std::string Url(const std::string& path, const char* scheme = "http") const {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(serving_.Port()) + path;
+  }
+
+  std::atomic<int> hits{0}, answered{0};
+  std::atomic<bool> released{false};
+  std::string body, contentType;
+
+ private:
+  void Routes(httplib::Server& server) {
+    server.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       ++hits;
       body = req.body;
       contentType = req.get_header_value("Content-Type");
       res.set_content(std::string("ok\0ay", 5), "application/octet-stream");
     });
-    server_->Post("/fail", [this](const httplib::Request&, httplib::Response& res) {
+    server.Post("/fail", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.status = 500;
       res.set_content("broken", "text/plain");
     });
-    server_->Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    server.Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       for (int i = 0; i < 500 && !released; ++i) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
       ++answered;
     });
-    server_->Post("/big", [](const httplib::Request&, httplib::Response& res) {
+    server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(std::size_t{64} * 1024, 'b'), "text/plain");
     });
-    server_->Post("/stream", [](const httplib::Request&, httplib::Response& res) {
+    server.Post("/stream", [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
         if (offset >= std::size_t{64} * 1024) {
           sink.done();
@@ -55,30 +68,9 @@ class LoopbackServer {
         return sink.write(chunk.data(), chunk.size());
       });
     });
-    server_->set_keep_alive_max_count(1);  // so that stopping waits for no idle connection
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for ever.
-    while (!server_->is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackServer() {
-    released = true;
-    server_->stop();
-    thread_.join();
   }
 
-  std::string Url(const std::string& path, const char* scheme = "http") const {
-    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
-  std::atomic<int> hits{0}, answered{0};
-  std::atomic<bool> released{false};
-  std::string body, contentType;
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  int port_ = 0;
-  std::thread thread_;
+  testenv::ServerThread serving_;  // last: it stops before what its handlers use goes
 };
 
 // Polls as a frame loop would until the answer comes (or a generous limit passes).

@@ -29,11 +29,7 @@ class Developer : public PlayTest {
         [&] {
           if (Scene() != "Home") return false;
           if (CanTap("playButton") && !CanTap("okButton") && !CanTap("getButton")) return true;
-          for (const char* button : {"getButton", "okButton", "closeButton", "laterButton", "noButton"})
-            if (CanTap(button)) {
-              Tap(button);
-              break;
-            }
+          TapPastArrival();
           return false;
         },
         30, 0.5);

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/loopback.h"
+
 namespace playtest {
 
 class MoodyServer {
@@ -20,25 +22,17 @@ class MoodyServer {
   enum class Mood { Well, Slow, Failing, Nonsense };
   static constexpr int kMoods = 4;
 
-  MoodyServer(std::string behind, std::uint64_t seed) : behind_(std::move(behind)), random_(seed) {
-    server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      Answer(request, response);
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~MoodyServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
+  MoodyServer(std::string behind, std::uint64_t seed)
+      : behind_(std::move(behind)), random_(seed), serving_([this](httplib::Server& server) {
+          server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(request, response);
+          });
+        }) {}
+  ~MoodyServer() { stopping_ = true; }
   MoodyServer(const MoodyServer&) = delete;
   MoodyServer& operator=(const MoodyServer&) = delete;
 
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Base() const { return serving_.Url(); }
   void SetMood(Mood mood) { mood_ = mood; }
   Mood CurrentMood() const { return mood_; }
   int Requests() const { return requests_; }
@@ -123,9 +117,7 @@ class MoodyServer {
   std::atomic<Mood> mood_{Mood::Well};
   std::atomic<int> requests_{0};
   std::atomic<bool> stopping_{false};
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  testenv::ServerThread serving_;  // last: it stops before what its handler uses goes
 };
 
 }  // namespace playtest

@@ -187,16 +187,22 @@ class PlayTest : public ::testing::Test {
   void TapAt(float x, float y) { Do("tap " + std::to_string(x) + " " + std::to_string(y)); }
   void TapSeen(const Seen& s) { TapAt(s.tapX, s.tapY); }
 
+  // Taps the first button that takes or closes what the arrival at Home opened; false when none shows.
+  bool TapPastArrival() {
+    for (const char* button : {"getButton", "okButton", "closeButton", "laterButton", "noButton"})
+      if (CanTap(button)) {
+        Tap(button);
+        return true;
+      }
+    return false;
+  }
+
   // From Home, past whatever the arrival opens, into the next stage; true once its board is in play.
   bool Play() {
     bool pressed = Until(
         [&] {
           if (CanTap("playButton")) return true;
-          for (const char* button : {"getButton", "okButton", "closeButton", "laterButton", "noButton"})
-            if (CanTap(button)) {
-              Tap(button);
-              break;
-            }
+          TapPastArrival();
           return false;
         },
         30, 0.5);

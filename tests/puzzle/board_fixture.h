@@ -16,6 +16,7 @@
 #include "engine/controls/input.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
@@ -27,6 +28,7 @@
 #include "frame/scene_transition.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "puzzle/board_state.h"
+#include "puzzle/puzzle_rules.h"
 #include "puzzle/random_order.h"
 #include "puzzle/stage_data.h"
 #include "puzzle/views/baggage_effect.h"
@@ -35,6 +37,7 @@
 #include "puzzle/views/tile.h"
 #include "scenes/board/board.h"
 #include "scenes/kit/kit.h"
+#include "support/board_play.h"
 #include "support/test_env.h"
 
 namespace boardtest {
@@ -102,16 +105,7 @@ class BoardTest : public ::testing::Test {
   bool Start(const std::string& layout, int stageId = 6, bool isTestPlay = false, bool ready = true) {
     engine::scenes::Register("BoardTest", [this](engine::Scene& scene) {
       kit::Shell shell = kit::MakeShell(scene);
-      board = &scenes::board::AddBoard(shell.safe);
-      engine::Node& top = kit::Place(shell.safe.AddChild("goalBar"), {}, {720, scenes::board::kGoalBarHeight},
-                                     kit::kTop, kit::kTop);
-      kit::Image(top, "back", {.sprite = "panel_bar", .sliced = true, .raycast = true})
-          .node()
-          .rect()
-          .Stretch();
-      scenes::board::AddGoalCounters(top, *board, {0, -4});
-      scenes::board::AddItemBar(shell.safe, *board);
-      scenes::board::AddShields(shell.safe, *board);
+      board = &testenv::AddPlayScreen(shell.safe);
       board->shopOpen = [this] {
         ++shopOpened;
         shopIsOpen = true;
@@ -205,42 +199,24 @@ class BoardTest : public ::testing::Test {
   Tile& View(int x, int y, int z = 0) const { return *board->TileOf(Cell(x, y, z)); }
 
   // Pieces on the board now, in list order.
-  std::vector<SquareData*> Pieces() const {
-    std::vector<SquareData*> pieces;
-    for (StageLayer& layer : board->Stage()->squareDatas)
-      for (int x = 0; x < layer.Width(); ++x)
-        for (int y = 0; y < layer.Height(); ++y)
-          if (layer.At(x, y).IsTile()) pieces.push_back(&layer.At(x, y));
-    return pieces;
-  }
+  std::vector<SquareData*> Pieces() const { return PuzzleRules::GetTileList(*board->Stage()); }
   // A free pair of matching pieces, or none.
-  std::optional<std::pair<SquareData*, SquareData*>> FreePair() const {
-    std::vector<SquareData*> pieces = Pieces();
-    for (SquareData* a : pieces)
-      for (SquareData* b : pieces)
-        if (a != b && a->isPairable && b->isPairable && a->tilePattern == b->tilePattern &&
-            a->ConvertToPairingCategory() == b->ConvertToPairingCategory())
-          return std::pair{a, b};
-    return std::nullopt;
-  }
+  std::optional<testenv::PiecePair> FreePair() const { return testenv::FreePair(*board->Stage()); }
 
-  // Pairs, by place, that a player can take one after another from the board as it stands until
-  // done(board) holds; found by random play on copies. None when no such play turned up.
-  using Moves = std::vector<std::pair<Vec3i, Vec3i>>;
+  using Moves = testenv::Moves;
   std::optional<Moves> PlayUntil(const std::function<bool(BoardState&)>& done, int tries = 400) const {
-    for (int t = 0; t < tries; ++t) {
-      auto copy = board->Stage()->Clone();
-      BoardState state(*copy);
-      Moves moves;
-      while (true) {
-        if (done(state)) return moves;
-        auto pair = state.RandomPair();
-        if (!pair) break;
-        moves.emplace_back(pair->first->pos, pair->second->pos);
-        state.Remove(*pair->first, *pair->second);
-        state.ReleaseAll();
-        if (state.IsCleared()) break;
-      }
+    return testenv::PlayUntil(*board->Stage(), done, tries);
+  }
+  // Deals the layout seed after seed until random play finds pairs that lead the board to done, and
+  // leaves that deal on the screen; prepare runs on each deal first. None when no seed gave one.
+  std::optional<Moves> DealUntil(const std::string& layout, const std::function<bool(BoardState&)>& done,
+                                 const std::function<void()>& prepare = {}) {
+    for (int seed = 0; seed < 100; ++seed) {
+      engine::random::Seed(static_cast<std::uint64_t>(seed));
+      if (!Start(layout)) return std::nullopt;
+      if (prepare) prepare();
+      if (auto moves = PlayUntil(done)) return moves;
+      engine::scenes::Shutdown();
     }
     return std::nullopt;
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "engine/core/random.h"
 #include "engine/motion/particle_system.h"
 #include "engine/text/text.h"
 #include "ui/components/ui_collider.h"
@@ -188,13 +187,7 @@ std::string Stacks() {
 bool CrossedStacks(BoardState& s) { return s.Outcome() == BoardOutcome::Stalemate && s.Pieces().size() == 4; }
 
 TEST_F(BoardPlay, AStalemateThatAShuffleCanMendIsOfferedOneAtTheFirstPrice) {
-  std::optional<Moves> moves;
-  for (int seed = 0; seed < 100 && !moves; ++seed) {
-    engine::random::Seed(static_cast<std::uint64_t>(seed));
-    ASSERT_TRUE(Start(Stacks()));
-    moves = PlayUntil(CrossedStacks);
-    if (!moves) engine::scenes::Shutdown();
-  }
+  std::optional<Moves> moves = DealUntil(Stacks(), CrossedStacks);
   ASSERT_TRUE(moves);
   Play(*moves);
   ASSERT_TRUE(Until([&] { return !continues.empty(); }));
@@ -216,13 +209,7 @@ TEST_F(BoardPlay, AStalemateThatAShuffleCanMendIsOfferedOneAtTheFirstPrice) {
 }
 
 TEST_F(BoardPlay, AShuffleTakenWhileTheOfferIsMadeLetsTheShieldsDownOnceDone) {
-  std::optional<Moves> moves;
-  for (int seed = 0; seed < 100 && !moves; ++seed) {
-    engine::random::Seed(static_cast<std::uint64_t>(seed));
-    ASSERT_TRUE(Start(Stacks()));
-    moves = PlayUntil(CrossedStacks);
-    if (!moves) engine::scenes::Shutdown();
-  }
+  std::optional<Moves> moves = DealUntil(Stacks(), CrossedStacks);
   ASSERT_TRUE(moves);
   UserData::SetShuffle(1);
   onContinue = [this](bool, int) { board->StartTask(engine::Discard(board->ClickShuffle(true))); };
@@ -238,16 +225,11 @@ TEST_F(BoardPlay, AShuffleTakenWhileTheOfferIsMadeLetsTheShieldsDownOnceDone) {
 }
 
 TEST_F(BoardPlay, AfterAShuffleBoughtFromTheBarTheOfferCostsTheLaterPrice) {
-  std::optional<Moves> moves;
-  for (int seed = 0; seed < 100 && !moves; ++seed) {
-    engine::random::Seed(static_cast<std::uint64_t>(seed));
-    ASSERT_TRUE(Start(Stacks()));
+  std::optional<Moves> moves = DealUntil(Stacks(), CrossedStacks, [&] {
     UserData::SetCoin(100);
     TapItem(ItemCategory::Shuffle);
-    ASSERT_TRUE(Until([&] { return !board->Busy(); }));
-    moves = PlayUntil(CrossedStacks);
-    if (!moves) engine::scenes::Shutdown();
-  }
+    EXPECT_TRUE(Until([&] { return !board->Busy(); }));
+  });
   ASSERT_TRUE(moves);
   EXPECT_EQ(board->HistoryData().shuffleBuy, 1);
   Play(*moves);

@@ -2,7 +2,6 @@
 // tapped through to what it is wired to.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
@@ -101,13 +99,6 @@ class GameDialogs : public ::testing::Test {
     engine::input::PointerUp(at);
     Frames(1);
   }
-  static void Save(const std::string& name) {
-    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-    std::vector<std::uint8_t> rgba;
-    const auto& list = engine::render::Last();
-    engine::raster::Draw(list, rgba);
-    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
-  }
 };
 
 TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
@@ -123,42 +114,42 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
                                             {Orbelle::Game::ClearCondition::Gold, screens.counters[1]},
                                             {Orbelle::Game::ClearCondition::Suitcase, screens.counters[2]}}));
     Frames(20);
-    Save("game-start-banner" + lang);
+    testenv::SavePicture("game-start-banner" + lang);
     Frames(42);
-    Save("game-start-flight" + lang);
+    testenv::SavePicture("game-start-flight" + lang);
     testenv::FramesUntil([&] { return show->done; });
 
     UserData::SetDeposit(250);
     screens.clear->Open(9999, true, nullptr);
     Frames(18);
-    Save("game-clear-effect" + lang);
+    testenv::SavePicture("game-clear-effect" + lang);
     Frames(50);
-    Save("game-clear-card" + lang);
+    testenv::SavePicture("game-clear-card" + lang);
     Frames(90);
-    Save("game-clear" + lang);
+    testenv::SavePicture("game-clear" + lang);
     screens.clear->Close();
     Frames(30);
 
     screens.offer->Open(true, 0, 90, nullptr, nullptr);
     Frames(200);
-    Save("game-continue" + lang);
+    testenv::SavePicture("game-continue" + lang);
     screens.offer->TimeOver();
     Frames(30);
     screens.failed->OpenImpossible(nullptr);
     Frames(40);
-    Save("game-impossible" + lang);
+    testenv::SavePicture("game-impossible" + lang);
     Tap("okButton");
     Frames(40);
-    Save("game-failed" + lang);
+    testenv::SavePicture("game-failed" + lang);
     screens.failed->failedDialog->Close();
     Frames(30);
 
     screens.pause->Open();
     Frames(40);
-    Save("game-pause" + lang);
+    testenv::SavePicture("game-pause" + lang);
     screens.pause->GameEndButton();
     Frames(40);
-    Save("game-quit" + lang);
+    testenv::SavePicture("game-quit" + lang);
     screens.pause->lifeLosCheckDialog->Close();
     screens.pause->pauseDialog->Close();
     Frames(30);
@@ -166,7 +157,7 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
     for (int stage : {3, 12, 14, 21, 28, 50, 61}) {
       screens.help->Open(stage);
       Frames(40);
-      Save("game-help" + std::to_string(stage) + lang);
+      testenv::SavePicture("game-help" + std::to_string(stage) + lang);
       screens.help->dialog->Close();
       Frames(30);
     }

@@ -3,7 +3,6 @@
 // at least 80 x 80 units, labels follow a language switch).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
@@ -113,13 +111,6 @@ class Kit : public ::testing::Test {
     auto* canvas = node.GetInParent<engine::Canvas>();
     return canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint(node.rect().LocalRect().Center()));
   }
-  static void Save(const std::string& name) {
-    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-    std::vector<std::uint8_t> rgba;
-    const auto& list = engine::render::Last();
-    engine::raster::Draw(list, rgba);
-    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
-  }
 };
 
 TEST_F(Kit, GalleryInBothLanguagesAndThreeScreens) {
@@ -132,15 +123,15 @@ TEST_F(Kit, GalleryInBothLanguagesAndThreeScreens) {
       Localization::Initialize(language);
       engine::scenes::LoadNow("Gallery");
       Frames(1);
-      Save("kit-overlay-" + std::to_string(screen.w) + (language ? "-en" : "-ja"));
+      testenv::SavePicture("kit-overlay-" + std::to_string(screen.w) + (language ? "-en" : "-ja"));
       engine::Detach(SceneTransition::FadeOut());
       Frames(30);
       std::string name =
           "kit-" + std::to_string(screen.w) + "x" + std::to_string(screen.h) + (language ? "-en" : "-ja");
-      Save(name);
+      testenv::SavePicture(name);
       gallery.popup->dialog.Open();
       Frames(40);
-      Save(name + "-popup");
+      testenv::SavePicture(name + "-popup");
       EXPECT_TRUE(gallery.popup->dialog.IsOpened());
     }
   }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/loopback.h"
+
 namespace testserver {
 
 inline std::string Bytes(std::initializer_list<int> bytes) {
@@ -53,38 +55,30 @@ class FakeServer {
     std::string body;  // the form as it was sent
   };
 
-  FakeServer() {
-    server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-      Reply reply;
-      {
-        std::lock_guard lock(mutex_);
-        hits_.push_back({request.path, request.body});
-        if (auto it = replies_.find(request.path); it != replies_.end()) {
-          reply = it->second.front();
-          if (it->second.size() > 1) it->second.erase(it->second.begin());
-        }
-      }
-      auto until = std::chrono::steady_clock::now() + reply.delay;
-      while ((reply.never || std::chrono::steady_clock::now() < until) && !stopping_)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      response.status = reply.status;
-      response.set_content(reply.body, "application/x-msgpack");
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeServer() {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
+  FakeServer()
+      : serving_([this](httplib::Server& server) {
+          server.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Reply reply;
+            {
+              std::lock_guard lock(mutex_);
+              hits_.push_back({request.path, request.body});
+              if (auto it = replies_.find(request.path); it != replies_.end()) {
+                reply = it->second.front();
+                if (it->second.size() > 1) it->second.erase(it->second.begin());
+              }
+            }
+            auto until = std::chrono::steady_clock::now() + reply.delay;
+            while ((reply.never || std::chrono::steady_clock::now() < until) && !stopping_)
+              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            response.status = reply.status;
+            response.set_content(reply.body, "application/x-msgpack");
+          });
+        }) {}
+  ~FakeServer() { stopping_ = true; }
   FakeServer(const FakeServer&) = delete;
   FakeServer& operator=(const FakeServer&) = delete;
 
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Base() const { return serving_.Url(); }
 
   // The replies for a path, one per request in turn; the last one stays.
   void Answer(const std::string& path, std::vector<Reply> replies) {
@@ -99,13 +93,11 @@ class FakeServer {
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::map<std::string, std::vector<Reply>> replies_;
   std::vector<Hit> hits_;
+  testenv::ServerThread serving_;  // last: it stops before what its handler uses goes
 };
 
 }  // namespace testserver

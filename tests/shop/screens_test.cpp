@@ -1,9 +1,7 @@
 // How the shop's screens look: the shop with the shipped catalogue and with the built-in entries
 // alone, in both languages, and its dialogs. The sections follow one another without holes or
 // overlaps; ORBELLE_SAVE_PICTURES=1 writes the pictures to the working folder.
-#include <cstdlib>
 
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
@@ -16,13 +14,7 @@ namespace {
 
 using namespace shoptest;
 
-void Save(const std::string& name) {
-  if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-  std::vector<std::uint8_t> rgba;
-  const auto& list = engine::render::Last();
-  engine::raster::Draw(list, rgba);
-  engine::raster::SavePng("shop-" + name + ".png", rgba, list.width, list.height);
-}
+void Save(const std::string& name) { testenv::SavePicture("shop-" + name); }
 
 // The shown sections from the top: each starts below the one before it.
 void ExpectATidyPage(ShopManager& shop) {

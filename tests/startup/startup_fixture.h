@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,6 +30,9 @@
 #include "server/records/product_mpo.h"
 #include "server/records/user_mpo.h"
 #include "startup/main_manager.h"
+#include "support/frames.h"
+#include "support/log_lines.h"
+#include "support/loopback.h"
 #include "support/test_env.h"
 
 namespace startuptest {
@@ -43,45 +45,20 @@ inline std::string Text(const Bytes& bytes) { return std::string(bytes.begin(), 
 // A game server whose every function has a good answer until a test says otherwise.
 class FakeServer {
  public:
-  using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  using Handler = testenv::Loopback::Handler;
 
-  FakeServer() {
-    AnswerAll();
-    server_.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-      Handler handler;
-      {
-        std::lock_guard lock(mutex_);
-        hits_.push_back(req.path + "?" + req.body);
-        auto it = handlers_.find(req.path);
-        if (it != handlers_.end()) handler = it->second;
-      }
-      if (handler)
-        handler(req, res);
-      else
-        res.status = 404;
-    });
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would leave it listening for ever.
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeServer() {
-    released_ = true;
-    server_.stop();
-    thread_.join();
-  }
+  FakeServer() { AnswerAll(); }
+  ~FakeServer() { released_ = true; }
+  FakeServer(const FakeServer&) = delete;
+  FakeServer& operator=(const FakeServer&) = delete;
 
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::string Url() const { return server_.Url(); }
 
   void On(const std::string& function, Handler handler) {
-    std::lock_guard lock(mutex_);
-    handlers_["/Android/" + function] = std::move(handler);
+    server_.On("/Android/" + function, std::move(handler));
   }
   void Answer(const std::string& function, std::string body) {
-    On(function, [body](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, "application/x-msgpack");
-    });
+    server_.Answer("/Android/" + function, std::move(body));
   }
   template <class Record>
   void AnswerRecord(const std::string& function, const Record& record) {
@@ -110,9 +87,11 @@ class FakeServer {
     AnswerRecord("General/GetGeneral", general);
   }
 
+  // Each request as its address and form: "/Android/User/Login?…".
   std::vector<std::string> Hits() const {
-    std::lock_guard lock(mutex_);
-    return hits_;
+    std::vector<std::string> hits;
+    for (const auto& hit : server_.Hits()) hits.push_back(hit.path + "?" + hit.body);
+    return hits;
   }
   int Count(const std::string& function) const {
     int n = 0;
@@ -161,56 +140,11 @@ class FakeServer {
     GeneralRows({});
   }
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::atomic<bool> released_{false};
-  mutable std::mutex mutex_;
-  std::map<std::string, Handler> handlers_;
-  std::vector<std::string> hits_;
+  testenv::Loopback server_;  // last: it stops before released_ goes
 };
 
-// Every log line, whichever thread wrote it.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back({level, std::string(line)});
-    });
-  }
-  ~LogLines() { engine::log::RemoveListener(id_); }
-  bool Has(std::string_view text, engine::LogLevel level) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& [l, line] : lines_)
-      if (l == level && line == text) return true;
-    return false;
-  }
-  bool HasStart(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (const auto& [l, line] : lines_)
-      if (line.starts_with(text)) return true;
-    return false;
-  }
-  int Count(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    int n = 0;
-    for (const auto& [l, line] : lines_)
-      if (line == text) ++n;
-    return n;
-  }
-  int Index(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-      if (lines_[i].second.starts_with(text)) return static_cast<int>(i);
-    return -1;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  int id_ = 0;
-};
+using testenv::LogLines;
 
 inline std::string g_scene;  // the stand-in first scene that opened
 
@@ -229,10 +163,7 @@ class StartUp : public ::testing::Test {
   }
   void TearDown() override { engine::scenes::Shutdown(); }
 
-  static void Frame() {
-    platform::http::Poll();
-    engine::frame::Run(1.0 / 60);
-  }
+  static void Frame() { testenv::Frame(); }
 
   // Boots against the address and runs real frames until a first scene has opened. False when the
   // limit passed first. The longest frame's wall time is kept.

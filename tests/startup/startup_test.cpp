@@ -101,7 +101,7 @@ TEST_F(StartUp, ARegistrationWithoutARecordStoresNothingAndStartsNoAnalytics) {
   EXPECT_EQ(engine::scenes::ActiveName(), "Game");
   EXPECT_TRUE(UserData::GenerateId().empty());
   EXPECT_TRUE(log.Has("referrerData:", engine::LogLevel::Info)) << "the referrer is read all the same";
-  EXPECT_FALSE(log.HasStart("Analytics: event login"));
+  EXPECT_EQ(log.Starting("Analytics: event login"), 0);
 }
 
 TEST_F(StartUp, AReferrerIsReportedAndOneThatNeverAnswersEndsThePlayerStep) {

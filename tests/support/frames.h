@@ -17,9 +17,9 @@
 
 namespace testenv {
 
-inline void Frame() {
+inline void Frame(double seconds = 1.0 / 60) {
   platform::http::Poll();
-  engine::frame::Run(1.0 / 60);
+  engine::frame::Run(seconds);
 }
 
 // False when the limit of real time passed first.

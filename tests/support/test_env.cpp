@@ -3,6 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/draw/raster.h"
+#include "engine/draw/render.h"
 
 namespace testenv {
 namespace {
@@ -29,6 +33,14 @@ const std::string& DataDir() {
 std::string AssetsDir() {
   const char* dir = std::getenv("ORBELLE_ASSETS");
   return dir ? dir : "build/release/assets";
+}
+
+void SavePicture(const std::string& name) {
+  if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
+  std::vector<std::uint8_t> rgba;
+  const auto& list = engine::render::Last();
+  engine::raster::Draw(list, rgba);
+  engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
 }
 
 }  // namespace testenv

@@ -1,4 +1,5 @@
-// What every test program shares: a data folder of its own for each test process.
+// What every test program shares: a data folder of its own for each test process, the built assets,
+// and pictures of what was drawn.
 #pragma once
 
 #include <string>
@@ -10,5 +11,9 @@ const std::string& DataDir();
 
 // The built assets (ORBELLE_ASSETS, set by CTest).
 std::string AssetsDir();
+
+// With ORBELLE_SAVE_PICTURES set, the frame last drawn goes to NAME.png in the working folder, to be
+// looked at; otherwise nothing happens.
+void SavePicture(const std::string& name);
 
 }  // namespace testenv

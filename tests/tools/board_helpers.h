@@ -1,5 +1,5 @@
-// Playing a real board from the tools' tests: taps on a piece's face, a free matching pair, and a
-// search by random play on copies for pairs that lead the board where a test wants it.
+// Playing a real board from the tools' tests: taps on a piece's face, free pairs tapped until none
+// is left, and the pairs that random play found tapped in turn.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_rules.h"
 #include "puzzle/stage_data.h"
 #include "puzzle/views/tile.h"
+#include "support/board_play.h"
 #include "tool_fixture.h"
 
 namespace tooltest {
@@ -36,49 +37,23 @@ inline void TapPiece(const SquareData& cell) {
 }
 
 inline std::vector<SquareData*> BoardPieces() {
-  std::vector<SquareData*> pieces;
-  for (auto& layer : Board().Stage()->squareDatas)
-    for (int x = 0; x < layer.Width(); ++x)
-      for (int y = 0; y < layer.Height(); ++y)
-        if (layer.At(x, y).IsTile()) pieces.push_back(&layer.At(x, y));
-  return pieces;
+  return Orbelle::Game::PuzzleRules::GetTileList(*Board().Stage());
 }
 
 // Taps free pairs until the board is cleared or none is left.
 inline void TapPairsWhileAny() {
   for (int guard = 0; guard < 200; ++guard) {
     ToolTest::FramesUntil([] { return !Board().Busy(); });
-    SquareData* first = nullptr;
-    SquareData* second = nullptr;
-    auto pieces = BoardPieces();
-    for (SquareData* a : pieces)
-      for (SquareData* b : pieces)
-        if (!first && a != b && Orbelle::Game::PuzzleRules::CanPairing(*a, *b)) first = a, second = b;
-    if (!first) return;
-    TapPiece(*first);
-    TapPiece(*second);
+    auto pair = testenv::FreePair(*Board().Stage());
+    if (!pair) return;
+    TapPiece(*pair->first);
+    TapPiece(*pair->second);
   }
 }
 
-using Moves = std::vector<std::pair<Orbelle::Game::Vec3i, Orbelle::Game::Vec3i>>;
-// Pairs, by place, that a player can take one after another until done holds; none when random play
-// on copies of the board found none.
+using testenv::Moves;
 inline std::optional<Moves> PlayUntil(const std::function<bool(BoardState&)>& done, int tries = 400) {
-  for (int t = 0; t < tries; ++t) {
-    auto copy = Board().Stage()->Clone();
-    BoardState state(*copy);
-    Moves moves;
-    while (true) {
-      if (done(state)) return moves;
-      auto pair = state.RandomPair();
-      if (!pair) break;
-      moves.emplace_back(pair->first->pos, pair->second->pos);
-      state.Remove(*pair->first, *pair->second);
-      state.ReleaseAll();
-      if (state.IsCleared()) break;
-    }
-  }
-  return std::nullopt;
+  return testenv::PlayUntil(*Board().Stage(), done, tries);
 }
 
 inline void Play(const Moves& moves) {

@@ -5,8 +5,8 @@
 #include "engine/controls/input_field.h"
 #include "engine/draw/image.h"
 #include "puzzle/board/puzzle_manager.h"
-#include "puzzle/puzzle_rules.h"
 #include "puzzle/views/tile.h"
+#include "support/board_play.h"
 #include "tool_fixture.h"
 #include "tools/builder/manager.h"
 #include "tools/stage_select/manager.h"
@@ -130,18 +130,13 @@ TEST_F(ToolsFlow, DrawSaveRestartTestPlayAndEditAgain) {
   auto& board = *play.puzzleManager;
   for (int guard = 0; guard < 20 && !play.resultPanel->resultDialog->IsOpened(); ++guard) {
     Until(driver, [&] { return !board.Busy(); });
-    std::vector<Orbelle::Game::SquareData*> free;
-    for (auto& layer : board.Stage()->squareDatas)
-      for (int x = 0; x < layer.Width(); ++x)
-        for (int y = 0; y < layer.Height(); ++y)
-          if (layer.At(x, y).IsTile() && layer.At(x, y).isPairable) free.push_back(&layer.At(x, y));
-    for (auto* a : free)
-      for (auto* b : free)
-        if (a != b && Orbelle::Game::PuzzleRules::CanPairing(*a, *b) && a->IsTile() && b->IsTile()) {
-          TapAt(driver, board.TileOf(*a)->tileImage->node());
-          TapAt(driver, board.TileOf(*b)->tileImage->node());
-          Until(driver, [&] { return !board.Busy(); });
-        }
+    for (int taps = 0; taps < 100; ++taps) {
+      auto pair = testenv::FreePair(*board.Stage());
+      if (!pair) break;
+      TapAt(driver, board.TileOf(*pair->first)->tileImage->node());
+      TapAt(driver, board.TileOf(*pair->second)->tileImage->node());
+      Until(driver, [&] { return !board.Busy(); });
+    }
     driver.Step(30);
   }
   ASSERT_TRUE(Until(driver, [&] { return play.resultPanel->resultDialog->IsOpened(); }));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/graphic.h"
-#include "engine/draw/raster.h"
 #include "engine/draw/render.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/text.h"
@@ -31,6 +29,7 @@ namespace tooltest {
 
 using engine::Node;
 using engine::Vec2;
+using testenv::SavePicture;
 
 // One piece of a layout: its letter and its top-left half-cell.
 struct Piece {
@@ -175,14 +174,6 @@ class ToolTest : public ::testing::Test {
     Frames(2);
   }
   static void Settle() { Frames(45); }
-  // With ORBELLE_SAVE_PICTURES set, the screen as last drawn, to look at.
-  static void SavePicture(const std::string& name) {
-    if (!std::getenv("ORBELLE_SAVE_PICTURES")) return;
-    std::vector<std::uint8_t> rgba;
-    const auto& list = engine::render::Last();
-    engine::raster::Draw(list, rgba);
-    engine::raster::SavePng(name + ".png", rgba, list.width, list.height);
-  }
 };
 
 }  // namespace tooltest

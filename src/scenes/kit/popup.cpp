@@ -8,6 +8,26 @@ namespace kit {
 namespace {
 // Dialog::Close has several forms; a button closes with the configured one.
 constexpr void (DialogBase::*kClose)() = &DialogBase::Close;
+
+// A popup with a message: the text of key, below the title where there is one, clear of the buttons
+// along the bottom.
+struct Message {
+  Popup popup;
+  engine::Text& body;
+};
+Message MakeMessage(Node& parent, std::string name, const std::string& title, const std::string& key,
+                    Vec2 size) {
+  Popup popup = MakePopup(parent, std::move(name), {.title = title, .size = size, .close = false});
+  float top = title.empty() ? 40.0f : 110.0f;
+  engine::Text& body = Label(popup.window, "body",
+                             {.key = key,
+                              .at = {0, -top},
+                              .size = {size.x - 2 * theme::kPad - 24, size.y - top - 170},
+                              .anchor = kTop,
+                              .pivot = kTop,
+                              .wrap = true});
+  return {popup, body};
+}
 }  // namespace
 
 Popup MakePopup(Node& parent, std::string name, const PopupOptions& o) {
@@ -62,15 +82,7 @@ Popup MakePopup(Node& parent, std::string name, const PopupOptions& o) {
 }
 
 Notice MakeNotice(Node& parent, std::string name, const NoticeOptions& o) {
-  Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
-  float top = o.title.empty() ? 40.0f : 110.0f;
-  engine::Text& body = Label(popup.window, "body",
-                             {.key = o.body,
-                              .at = {0, -top},
-                              .size = {o.size.x - 2 * theme::kPad - 24, o.size.y - top - 170},
-                              .anchor = kTop,
-                              .pivot = kTop,
-                              .wrap = true});
+  auto [popup, body] = MakeMessage(parent, std::move(name), o.title, o.body, o.size);
   engine::Button& ok =
       Button(popup.window, "okButton", {.label = o.button, .at = {0, 90}, .anchor = kBottom});
   ok.onClick.Add(popup.dialog, kClose);
@@ -78,15 +90,7 @@ Notice MakeNotice(Node& parent, std::string name, const NoticeOptions& o) {
 }
 
 Question MakeQuestion(Node& parent, std::string name, const QuestionOptions& o) {
-  Popup popup = MakePopup(parent, std::move(name), {.title = o.title, .size = o.size, .close = false});
-  float top = o.title.empty() ? 40.0f : 110.0f;
-  engine::Text& body = Label(popup.window, "body",
-                             {.key = o.body,
-                              .at = {0, -top},
-                              .size = {o.size.x - 2 * theme::kPad - 24, o.size.y - top - 170},
-                              .anchor = kTop,
-                              .pivot = kTop,
-                              .wrap = true});
+  auto [popup, body] = MakeMessage(parent, std::move(name), o.title, o.body, o.size);
   float half = (o.size.x - 3 * theme::kPad) / 2;
   engine::Button& no = Button(popup.window, "noButton",
                               {.label = o.no,

@@ -14,6 +14,16 @@
 #include "ui/widgets/arched_text.h"
 
 namespace kit {
+namespace {
+
+// What a text field and a drop-down stand on: the sunken panel, which takes the tap.
+engine::Image& InputPanel(Node& parent, std::string name, Vec2 at, Vec2 size, Vec2 anchor) {
+  return Image(
+      parent, std::move(name),
+      {.sprite = "panel_input", .at = at, .size = size, .anchor = anchor, .sliced = true, .raycast = true});
+}
+
+}  // namespace
 
 Badge MakeBadge(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
   engine::Image& dot =
@@ -65,13 +75,7 @@ engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
 }
 
 engine::InputField& Input(Node& parent, std::string name, const InputOptions& o) {
-  engine::Image& panel = Image(parent, std::move(name),
-                               {.sprite = "panel_input",
-                                .at = o.at,
-                                .size = o.size,
-                                .anchor = o.anchor,
-                                .sliced = true,
-                                .raycast = true});
+  engine::Image& panel = InputPanel(parent, std::move(name), o.at, o.size, o.anchor);
   Node& area = Fill(panel.node(), "text area");
   area.rect().SetSizeDelta({-2 * theme::kGap - 8, -16});
   area.Add<engine::RectMask2D>();
@@ -101,13 +105,7 @@ engine::InputField& Input(Node& parent, std::string name, const InputOptions& o)
 }
 
 engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions& o) {
-  engine::Image& panel = Image(parent, std::move(name),
-                               {.sprite = "panel_input",
-                                .at = o.at,
-                                .size = o.size,
-                                .anchor = o.anchor,
-                                .sliced = true,
-                                .raycast = true});
+  engine::Image& panel = InputPanel(parent, std::move(name), o.at, o.size, o.anchor);
   engine::Text& caption =
       Label(panel.node(), "caption",
             {.at = {-20, 0}, .size = {o.size.x - 90, o.size.y - 12}, .align = engine::Text::HAlign::Left});

@@ -1,10 +1,7 @@
 #include "scenes/tools/debug_panels.h"
 
 #include "engine/controls/button.h"
-#include "engine/controls/scroll_rect.h"
 #include "engine/core/scene.h"
-#include "engine/draw/image.h"
-#include "engine/layout/content_size_fitter.h"
 #include "engine/text/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_look.h"
@@ -13,7 +10,6 @@
 #include "tools/debug/debug_ad_panel.h"
 #include "tools/debug/debug_puzzle_node.h"
 #include "tools/debug/debug_puzzle_panel.h"
-#include "ui/components/ui_collider.h"
 #include "ui/widgets/recycle_grid_layout.h"
 
 namespace scenes::tools {
@@ -49,26 +45,8 @@ DebugPuzzlePanel& PuzzlePanel(Node& popups, std::function<void(int)> startDebug)
   panel.listDialog = &popup.dialog;
   panel.startDebug = std::move(startDebug);
   Node& view = kit::Place(popup.window.AddChild("stageList"), {0, -110}, {620, 920}, kit::kTop, kit::kTop);
-  auto& scroll = view.Add<engine::ScrollRect>();
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  Node& viewport = kit::Fill(view, "viewport");
-  viewport.Add<engine::RectMask2D>();
-  viewport.Add<UICollider>();
-  scroll.SetViewport(&viewport);
-  Node& content = viewport.AddChild("content");
-  auto& grid = content.Add<RecycleGridLayout>();
-  content.Add<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-  grid.layout = RecycleGridLayout::Layout::Grid;
-  grid.direction = RecycleGridLayout::Direction::Vertical;
-  grid.columnNum = 5;
-  grid.size = kStageRow;
-  grid.spacing = {6, 10};
-  grid.padding = {10, 10};
-  grid.scrollRect = &scroll;
-  Node& templ = StageRow(content);
-  templ.SetBuilder(StageRow);
-  templ.SetActive(false);
-  grid.baseNode = &templ;
+  RecycleGridLayout& grid =
+      MakeStageGrid(view, {.button = kStageRow, .spacing = {6, 10}, .padding = {10, 10}}, StageRow);
   panel.recycleGrid = &grid;
   return panel;
 }

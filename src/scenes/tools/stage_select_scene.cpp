@@ -2,10 +2,8 @@
 // layered preview, and the two random-play test windows.
 #include "engine/controls/button.h"
 #include "engine/controls/input_field.h"
-#include "engine/controls/scroll_rect.h"
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
-#include "engine/layout/content_size_fitter.h"
 #include "engine/text/text.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_look.h"
@@ -16,7 +14,6 @@
 #include "tools/stage_select/stage_node.h"
 #include "tools/stage_select/think_node.h"
 #include "tools/stage_select/tile_hierarchy.h"
-#include "ui/components/ui_collider.h"
 #include "ui/widgets/recycle_grid_layout.h"
 
 namespace scenes::tools {
@@ -54,28 +51,10 @@ Node& StageButton(Node& parent) {
 RecycleGridLayout& StageGrid(Node& parent) {
   Node& view = kit::Place(parent.AddChild("stageList"), {0, -200}, kListSize, kit::kTop, kit::kTop);
   kit::Image(view, "back", {.sprite = "panel_card", .size = kListSize, .sliced = true, .raycast = true});
-  auto& scroll = view.Add<engine::ScrollRect>();
-  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
-  Node& viewport = kit::Fill(view, "viewport");
-  viewport.rect().SetSizeDelta({-16, -16});
-  viewport.Add<engine::RectMask2D>();
-  viewport.Add<UICollider>();
-  scroll.SetViewport(&viewport);
-  Node& content = viewport.AddChild("content");
-  auto& grid = content.Add<RecycleGridLayout>();
-  content.Add<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
-  grid.layout = RecycleGridLayout::Layout::Grid;
-  grid.direction = RecycleGridLayout::Direction::Vertical;
-  grid.columnNum = kColumns;
-  grid.size = kStageButton;
-  grid.spacing = kStageGap;
-  grid.padding = {14, 14};
-  grid.scrollRect = &scroll;
-  Node& templ = StageButton(content);
-  templ.SetBuilder(StageButton);
-  templ.SetActive(false);
-  grid.baseNode = &templ;
-  return grid;
+  return MakeStageGrid(
+      view,
+      {.button = kStageButton, .spacing = kStageGap, .padding = {14, 14}, .columns = kColumns, .inset = 8},
+      StageButton);
 }
 
 struct CountWindow {

@@ -1,7 +1,11 @@
 #include "scenes/tools/tool_look.h"
 
 #include "engine/controls/button.h"
+#include "engine/controls/scroll_rect.h"
+#include "engine/draw/canvas.h"
+#include "engine/layout/content_size_fitter.h"
 #include "engine/text/text.h"
+#include "ui/components/ui_collider.h"
 
 namespace scenes::tools {
 namespace {
@@ -30,6 +34,32 @@ ToolMessage MakeToolMessage(kit::Node& parent, std::string name, kit::Vec2 size)
       kit::Button(popup.window, "okButton", {.text = "OK", .at = {0, 90}, .anchor = kit::kBottom});
   ok.onClick.Add(popup.dialog, kClose);
   return {popup, text};
+}
+
+RecycleGridLayout& MakeStageGrid(kit::Node& view, const StageGridLook& look,
+                                 const kit::Node::Builder& button) {
+  auto& scroll = view.Add<engine::ScrollRect>();
+  scroll.SetMovementType(engine::ScrollRect::MovementType::Clamped);
+  kit::Node& viewport = kit::Fill(view, "viewport");
+  if (look.inset > 0) viewport.rect().SetSizeDelta({-2 * look.inset, -2 * look.inset});
+  viewport.Add<engine::RectMask2D>();
+  viewport.Add<UICollider>();
+  scroll.SetViewport(&viewport);
+  kit::Node& content = viewport.AddChild("content");
+  auto& grid = content.Add<RecycleGridLayout>();
+  content.Add<engine::ContentSizeFitter>().SetVerticalFit(engine::ContentSizeFitter::Fit::PreferredSize);
+  grid.layout = RecycleGridLayout::Layout::Grid;
+  grid.direction = RecycleGridLayout::Direction::Vertical;
+  grid.columnNum = look.columns;
+  grid.size = look.button;
+  grid.spacing = look.spacing;
+  grid.padding = look.padding;
+  grid.scrollRect = &scroll;
+  kit::Node& templ = button(content);
+  templ.SetBuilder(button);
+  templ.SetActive(false);
+  grid.baseNode = &templ;
+  return grid;
 }
 
 float Column(int i, int count, float width, float gap) {
