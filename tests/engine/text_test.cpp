@@ -53,9 +53,11 @@ TEST(Text, EnglishWrapsAtSpacesWithinTheBox) {
 
 TEST(Text, JapaneseWrapsByItsRules) {
   std::string text =
-      "今日はとても、いい天気ですね。「ちょっと出かけましょう」と彼女は言った。コーヒーを飲みたい。";
+      "今日はとても、いい天気ですね。「ちょっと出かけましょう」と彼女は言った。コーヒーを飲みたい。"
+      "荷物は自由になるとスーツケースに飛んでいき、チューリップが咲きます。";
   std::u32string chars = DecodeUtf8(text);
   const std::u32string neverFirst = U"、。」ゃょっーぁ";
+  auto katakana = [](char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; };
   int lines = 0;
   for (float width = 130; width <= 420; width += 6) {
     SCOPED_TRACE(width);
@@ -65,6 +67,10 @@ TEST(Text, JapaneseWrapsByItsRules) {
       char32_t first = chars[layout->lines[i].begin];
       EXPECT_EQ(neverFirst.find(first), std::u32string::npos)
           << "a line starts with U+" << std::hex << static_cast<unsigned>(first);
+      // A loanword fits on these lines whole, so none is split.
+      if (width >= 7 * kSize)
+        EXPECT_FALSE(katakana(chars[layout->lines[i].begin - 1]) && katakana(first))
+            << "a katakana word is split at " << layout->lines[i].begin;
     }
     for (const auto& line : layout->lines) EXPECT_LE(line.width, width);
   }

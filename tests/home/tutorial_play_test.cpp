@@ -135,6 +135,9 @@ TEST_F(GuidedHome, LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHom
   ASSERT_TRUE(Until([&] { return Scene() == "Home"; }, 10));
   EXPECT_TRUE(Until([&] { return ShowsKey("bonus_title"); }, 20)) << "the ordinary arrival: the login bonus";
   EXPECT_EQ(UserData::PuzzleProgress(), 5);
+  // The likes and followers of the photo wait unread: the tab bar marks them, as the sub-tab does.
+  ASSERT_TRUE(Until([&] { return Find("tabBar/chatButton/snsBadge/count").has_value(); }, 5));
+  EXPECT_EQ(TextOf("tabBar/chatButton/snsBadge/count"), "!");
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -21,6 +21,13 @@ bool NeverStartsJapaneseLine(char32_t c) {
          (c >= 0xFF67 && c <= 0xFF70);
 }
 
+// Katakana letters and the prolonged sound mark, full and half width: a run of them is one
+// loanword, which a line should not split while the word fits on a line by itself.
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FE) || (c >= 0x31F0 && c <= 0x31FF) ||
+         (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 struct Key {
   std::string text;
   FontWeight weight;
@@ -77,6 +84,8 @@ std::shared_ptr<const ShapedText> Make(std::string_view utf8, FontWeight weight)
               : breaks[i] == LINEBREAK_ALLOWBREAK ? Break::Allowed
                                                   : Break::None;
     if (b == Break::Allowed && i + 1 < n && NeverStartsJapaneseLine(text[i + 1])) b = Break::None;
+    if (b == Break::Allowed && i + 1 < n && IsKatakana(text[i]) && IsKatakana(text[i + 1]))
+      b = Break::InsideWord;
     shaped->breakAfter[i] = b;
   }
 

@@ -14,7 +14,8 @@
 
 namespace engine::text::detail {
 
-enum class Break : std::uint8_t { None, Allowed, Mandatory };
+// InsideWord: allowed, but taken only when the word does not fit on a line by itself.
+enum class Break : std::uint8_t { None, Allowed, Mandatory, InsideWord };
 
 struct ShapedText {
   std::u32string text;

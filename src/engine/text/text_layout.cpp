@@ -29,7 +29,7 @@ struct Span {
 struct Lines {
   std::vector<Span> spans;
   float widest = 0;
-  bool cutInsideWord = false;  // a word was wider than the box and was cut between characters
+  bool cutInsideWord = false;  // a word was wider than the box and was cut
 };
 
 float VisibleWidth(const ShapedText& shaped, int begin, int end, float size) {
@@ -38,7 +38,7 @@ float VisibleWidth(const ShapedText& shaped, int begin, int end, float size) {
 }
 
 // Greedy breaking: each line takes all it can up to its last break opportunity; a word too long
-// for a line by itself is cut between characters.
+// for a line by itself is cut where it allows (a long katakana word), else between characters.
 Lines BreakLines(const ShapedText& shaped, float size, float width) {
   Lines out;
   int n = static_cast<int>(shaped.text.size());
@@ -51,13 +51,16 @@ Lines BreakLines(const ShapedText& shaped, float size, float width) {
     out.spans.push_back({begin, end});
     out.widest = std::max(out.widest, VisibleWidth(shaped, begin, end, size));
   };
-  int begin = 0, candidate = -1;
+  int begin = 0, candidate = -1, insideWord = -1;
   for (int i = 0; i < n;) {
     if (i > begin && !detail::IsBlank(shaped.text[i]) &&
         VisibleWidth(shaped, begin, i + 1, size) > width + kFitSlack) {
       int end = candidate;
       if (end <= begin) {
         out.cutInsideWord = true;
+        end = insideWord;
+      }
+      if (end <= begin) {
         end = i;
         while (end > begin && !shaped.clusterStart[end]) --end;
         if (end == begin) {
@@ -67,7 +70,7 @@ Lines BreakLines(const ShapedText& shaped, float size, float width) {
       }
       push(begin, end);
       begin = end;
-      candidate = -1;
+      candidate = insideWord = -1;
       i = std::max(i, end);
       continue;
     }
@@ -75,9 +78,11 @@ Lines BreakLines(const ShapedText& shaped, float size, float width) {
     if (b == Break::Mandatory && i + 1 < n) {
       push(begin, i + 1);
       begin = i + 1;
-      candidate = -1;
+      candidate = insideWord = -1;
     } else if (b == Break::Allowed) {
       candidate = i + 1;
+    } else if (b == Break::InsideWord) {
+      insideWord = i + 1;
     }
     ++i;
   }

@@ -208,7 +208,9 @@ TabBar AddTabBar(Node& parent, HomeSceneManager& tabs) {
   tabs.atlas = engine::sprites::Atlas("home");
   buttons[1]->onClick.Add(tabs, &HomeSceneManager::TapShopButton);
   buttons[3]->onClick.Add(tabs, &HomeSceneManager::TapHelpButton);
+  // Unread notices: a mark as on the notices sub-tab, not a count.
   kit::Badge badge = kit::MakeBadge(buttons[2]->node(), "snsBadge", {-34, -14});
+  badge.count.SetText("!");
   badge.node.SetActive(false);
   return {*buttons[0], *buttons[1], *buttons[2], *buttons[3], badge.node};
 }
