@@ -41,6 +41,11 @@ TutorialPhase Lift(TutorialPhase phase, HighlightItem item) {
   phase.showFinger = true;
   return phase;
 }
+// A step about the goal counters, which the filter would dim: the screen stays as it is.
+TutorialPhase Unveil(TutorialPhase phase) {
+  phase.showFilter = false;
+  return phase;
+}
 // A quiet step while an item plays out: no message, no filter.
 TutorialPhase Watch(int id) {
   return {.phaseId = id, .progressFactor = ProgressFactor::FinishItem, .showFilter = false};
@@ -59,14 +64,16 @@ TutorialStageObject MakeTutorials() {
   // Free and blocked pieces: a free pair is shown, then what a blocked tap does.
   all.tutorialStages.push_back(
       {2, true, {Mark(Say(1, "tut2_1", kBelowBoard), T::Pairable, false), Say(2, "tut2_2", kBelowBoard)}});
-  // Gold: where the gold is, and that it is the goal.
+  // Gold: where the gold is, and that it is the goal, with the goal counter in plain sight.
   all.tutorialStages.push_back(
-      {3, true, {Mark(Say(1, "tut3_1", kBelowBoard), T::Gold, false), Say(2, "tut3_2", kAboveBoard)}});
+      {3,
+       true,
+       {Mark(Say(1, "tut3_1", kBelowBoard), T::Gold, false), Unveil(Say(2, "tut3_2", kBelowBoard))}});
   // Layers: a pair from the top layer, then the goal counters and the hint.
   all.tutorialStages.push_back({4,
                                 true,
                                 {Mark(Say(1, "tut4_3", kBelowBoard, F::PairingTile), T::Pairable, true),
-                                 Say(2, "tut4_1", kBelowBoard), Say(3, "tut4_2", kBelowBoard)}});
+                                 Unveil(Say(2, "tut4_1", kBelowBoard)), Say(3, "tut4_2", kBelowBoard)}});
   // The bomb and the shuffle, each used once for free.
   all.tutorialStages.push_back({5,
                                 true,
