@@ -5,8 +5,8 @@
 // caches hold (the player's and the local server's). A tutorial stage, whose guide holds the pause
 // button, is left by the scene's own road home. Reports the resident set after each fiftieth stage,
 // the most it reached, and the growth from stage 50 to stage 500. Beside them, what the text caches
-// and the glyph atlas hold, which fill with each stage's new texts up to their bounds, and the heap's
-// growth from the stage at which the shaped-text cache first lets a text go to stage 500.
+// and the glyph atlas hold (a stage's own texts leave the caches two scenes after their last use),
+// and the heap's growth from the stage at which the shaped-text cache first lets a text go to 500.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -59,8 +59,17 @@ void StagesFiftyToFiveHundred(benchmark::State& state) {
       return;
     }
     bot.Until([&] { return bot.Scene() != "Boot"; });
-    double first = 0, firstHeap = 0, peak = 0, heapCachesFull = -1;
-    int opened = 0;
+    // What each fiftieth stage found, kept here until the run ends: counters added on the way
+    // would be heap that the run itself grows by.
+    struct Mark {
+      int stage;
+      double rss, heap, sqlite;
+      std::size_t shapedHeld, layoutsHeld, atlasPages, openWindows;
+    };
+    std::vector<Mark> marks;
+    marks.reserve((kLast - kFirst) / kEvery + 1);
+    double first = 0, firstHeap = 0, peak = 0, heapCachesFull = -1, last = 0, lastHeap = 0;
+    int opened = 0, cachesFull = 0;
     for (int stage = kFirst; stage <= kLast; ++stage) {
       UserData::SetPuzzleProgress(stage - 1);
       UserData::SetLife(UserData::LifeMax);
@@ -71,29 +80,32 @@ void StagesFiftyToFiveHundred(benchmark::State& state) {
       ++opened;
       bot.Stats();  // the driver's record of frame costs is let go
       double rss = bench::ResidentMb(), heap = bench::HeapInUseMb();
-      double sqlite = static_cast<double>(sqlite3_memory_used()) / (1024 * 1024);
       peak = std::max(peak, rss);
       engine::text::TextCounters text = engine::text::Counters();
-      if (heapCachesFull < 0 && text.shaped > text.shapedHeld) {
-        heapCachesFull = heap;
-        state.counters["stage_caches_full"] = stage;
-      }
+      if (heapCachesFull < 0 && text.shaped > text.shapedHeld) heapCachesFull = heap, cachesFull = stage;
       if (stage == kFirst) first = rss, firstHeap = heap;
-      if (stage % kEvery == 0) {
-        state.counters["rss_mb_stage_" + std::to_string(stage)] = rss;
-        state.counters["heap_mb_stage_" + std::to_string(stage)] = heap;
-        state.counters["sqlite_mb_stage_" + std::to_string(stage)] = sqlite;
-        state.counters["shaped_held_stage_" + std::to_string(stage)] = static_cast<double>(text.shapedHeld);
-        state.counters["layouts_held_stage_" + std::to_string(stage)] = static_cast<double>(text.layoutsHeld);
-        state.counters["atlas_pages_stage_" + std::to_string(stage)] =
-            static_cast<double>(engine::text::Atlas().Pages().size());
-        state.counters["open_windows_stage_" + std::to_string(stage)] =
-            static_cast<double>(DialogBase::OpenWindowList().size());
-      }
-      if (stage == kLast) {
-        state.counters["rss_growth_mb_50_to_500"] = rss - first;
-        state.counters["heap_growth_mb_50_to_500"] = heap - firstHeap;
-        if (heapCachesFull >= 0) state.counters["heap_growth_mb_caches_full_to_500"] = heap - heapCachesFull;
+      if (stage == kLast) last = rss, lastHeap = heap;
+      if (stage % kEvery == 0)
+        marks.push_back({stage, rss, heap, static_cast<double>(sqlite3_memory_used()) / (1024 * 1024),
+                         text.shapedHeld, text.layoutsHeld, engine::text::Atlas().Pages().size(),
+                         DialogBase::OpenWindowList().size()});
+    }
+    for (const Mark& mark : marks) {
+      const std::string at = "_stage_" + std::to_string(mark.stage);
+      state.counters["rss_mb" + at] = mark.rss;
+      state.counters["heap_mb" + at] = mark.heap;
+      state.counters["sqlite_mb" + at] = mark.sqlite;
+      state.counters["shaped_held" + at] = static_cast<double>(mark.shapedHeld);
+      state.counters["layouts_held" + at] = static_cast<double>(mark.layoutsHeld);
+      state.counters["atlas_pages" + at] = static_cast<double>(mark.atlasPages);
+      state.counters["open_windows" + at] = static_cast<double>(mark.openWindows);
+    }
+    if (opened == kLast - kFirst + 1) {
+      state.counters["rss_growth_mb_50_to_500"] = last - first;
+      state.counters["heap_growth_mb_50_to_500"] = lastHeap - firstHeap;
+      if (heapCachesFull >= 0) {
+        state.counters["stage_caches_full"] = cachesFull;
+        state.counters["heap_growth_mb_caches_full_to_500"] = lastHeap - heapCachesFull;
       }
     }
     state.counters["stages_opened"] = opened;
