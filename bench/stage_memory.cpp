@@ -5,7 +5,7 @@
 // caches hold (the player's and the local server's). A tutorial stage, whose guide holds the pause
 // button, is left by the scene's own road home. Reports the resident set after each fiftieth stage,
 // the most it reached, and the growth from stage 50 to stage 500. Beside them, what the text caches
-// and the glyph atlas hold (a stage's own texts leave the caches two scenes after their last use),
+// and the glyph atlas hold (a stage's own texts leave the caches four scenes after their last use),
 // and the heap's growth from the stage at which the shaped-text cache first lets a text go to 500.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -259,7 +259,7 @@ TEST(Text, CacheShapesNothingTheSecondTime) {
 }
 
 // Home and a stage taking turns, each stage with a text of its own: a stage's text leaves the
-// caches two scenes after its last use, the texts that come back every time stay, and what the
+// caches four scenes after its last use, the texts that come back every time stay, and what the
 // caches hold stops growing however many stages are played.
 TEST(Text, TextsOfEarlierScenesLeaveTheCaches) {
   int stage = 51;
@@ -271,16 +271,17 @@ TEST(Text, TextsOfEarlierScenesLeaveTheCaches) {
     LayoutText("Pause", Body(), {300, 100}, 1);
     LayoutText("Score " + std::to_string(stage * 100), Body(), {300, 100}, 1);
   });
-  for (int i = 0; i < 3; ++i) engine::scenes::LoadNow("Game");  // what earlier tests left goes
+  for (int i = 0; i < 5; ++i) engine::scenes::LoadNow("Game");  // what earlier tests left goes
   std::vector<TextCounters> held;
   for (; stage < 71; ++stage) {
     engine::scenes::LoadNow("Home");
     engine::scenes::LoadNow("Game");
     held.push_back(Counters());
   }
-  EXPECT_EQ(held.back().shapedHeld, held[2].shapedHeld);
-  EXPECT_EQ(held.back().layoutsHeld, held[2].layoutsHeld);
-  EXPECT_LE(held.back().layoutsHeld, 6u);
+  EXPECT_EQ(held.back().shapedHeld, held[3].shapedHeld);
+  EXPECT_EQ(held.back().layoutsHeld, held[3].layoutsHeld);
+  // "Start", "Pause", the last two stages' levels and the last three stages' scores.
+  EXPECT_EQ(held.back().layoutsHeld, 7u);
 
   TextCounters before = Counters();
   LayoutText("Start", Body(), {300, 100}, 1);

@@ -18,7 +18,7 @@ using detail::Break;
 using detail::ShapedText;
 
 constexpr std::size_t kLayoutCapacity = 512;
-constexpr std::uint64_t kScenesKept = 2;  // Home and the stage played from it, say
+constexpr std::uint64_t kScenesKept = 4;  // Home and a stage played from it, twice over
 constexpr float kFitSlack = 0.01f;        // units; rounding must not push a text that fits out of its box
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kLargestSize = 2048;  // units; keeps sizes from a bad style within reason
