@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/scene.h"
 #include "engine/text/font_registry.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
@@ -242,6 +243,43 @@ TEST(Text, CacheShapesNothingTheSecondTime) {
 
   LayoutText(text + "!", style, {300, 100}, 1.5f);
   EXPECT_EQ(Counters().shaped, before.shaped + 1);
+}
+
+// Home and a stage taking turns, each stage with a text of its own: a stage's text leaves the
+// caches four scenes after its last use, the texts that come back every time stay, and what the
+// caches hold stops growing however many stages are played.
+TEST(Text, TextsOfEarlierScenesLeaveTheCaches) {
+  int stage = 51;
+  engine::scenes::Register("Home", [&](engine::Scene&) {
+    LayoutText("Start", Body(), {300, 100}, 1);
+    LayoutText("Level " + std::to_string(stage), Body(), {300, 100}, 1);
+  });
+  engine::scenes::Register("Game", [&](engine::Scene&) {
+    LayoutText("Pause", Body(), {300, 100}, 1);
+    LayoutText("Score " + std::to_string(stage * 100), Body(), {300, 100}, 1);
+  });
+  for (int i = 0; i < 5; ++i) engine::scenes::LoadNow("Game");  // what earlier tests left goes
+  std::vector<TextCounters> held;
+  for (; stage < 71; ++stage) {
+    engine::scenes::LoadNow("Home");
+    engine::scenes::LoadNow("Game");
+    held.push_back(Counters());
+  }
+  EXPECT_EQ(held.back().shapedHeld, held[3].shapedHeld);
+  EXPECT_EQ(held.back().layoutsHeld, held[3].layoutsHeld);
+  // "Start", "Pause", the last two stages' levels and the last three stages' scores.
+  EXPECT_EQ(held.back().layoutsHeld, 7u);
+
+  TextCounters before = Counters();
+  LayoutText("Start", Body(), {300, 100}, 1);
+  LayoutText("Pause", Body(), {300, 100}, 1);
+  LayoutText("Level " + std::to_string(stage - 1), Body(), {300, 100}, 1);
+  EXPECT_EQ(Counters().shaped, before.shaped);
+  EXPECT_EQ(Counters().laidOut, before.laidOut);
+  LayoutText("Level 51", Body(), {300, 100}, 1);
+  EXPECT_EQ(Counters().shaped, before.shaped + 1);
+  EXPECT_EQ(Counters().laidOut, before.laidOut + 1);
+  engine::scenes::Shutdown();
 }
 
 TEST(Text, OutlineQuadsLieUnderAndAroundTheFill) {

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ bool LoadNow(std::string_view name) {
     std::unique_ptr<Scene> old = std::move(r.active);
     old.reset();
   }
+  text::NextScene();
   r.active = std::make_unique<Scene>(std::string(name));
   world::BeginBuild();
   try {

@@ -1,7 +1,10 @@
-// A small least-recently-used map for the text caches; private to the text module.
+// A small least-recently-used map for the text caches; private to the text module. Besides its
+// bound, it lets go of what has not been used for a while: time is counted in periods (a period
+// is a scene), and each entry remembers the last period it was used in.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -19,7 +22,8 @@ class LruCache {
     auto it = index_.find(probe);
     if (it == index_.end()) return nullptr;
     items_.splice(items_.begin(), items_, it->second);
-    return &it->second->second;
+    it->second->used = period_;
+    return &it->second->value;
   }
 
   Value& Insert(Key key, Value value) {
@@ -27,13 +31,17 @@ class LruCache {
       items_.erase(it->second);
       index_.erase(it);
     }
-    items_.emplace_front(std::move(key), std::move(value));
-    index_.emplace(items_.front().first, items_.begin());
-    if (items_.size() > capacity_) {
-      index_.erase(items_.back().first);
-      items_.pop_back();
-    }
-    return items_.front().second;
+    items_.push_front({std::move(key), std::move(value), period_});
+    index_.emplace(items_.front().key, items_.begin());
+    if (items_.size() > capacity_) PopOldest();
+    return items_.front().value;
+  }
+
+  // A new period begins: entries last used before the `kept` periods that end now go. The list
+  // is in order of use, so they are all at its end.
+  void NextPeriod(std::uint64_t kept) {
+    ++period_;
+    while (!items_.empty() && items_.back().used + kept < period_) PopOldest();
   }
 
   std::size_t Size() const { return items_.size(); }
@@ -44,8 +52,20 @@ class LruCache {
   }
 
  private:
-  using Items = std::list<std::pair<Key, Value>>;
+  struct Item {
+    Key key;
+    Value value;
+    std::uint64_t used;
+  };
+  using Items = std::list<Item>;
+
+  void PopOldest() {
+    index_.erase(items_.back().key);
+    items_.pop_back();
+  }
+
   std::size_t capacity_;
+  std::uint64_t period_ = 0;
   Items items_;
   std::unordered_map<Key, typename Items::iterator, Hash, KeyEqual> index_;
 };

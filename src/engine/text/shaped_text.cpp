@@ -120,6 +120,8 @@ std::uint64_t ShapedCount() { return Cache().shaped; }
 
 std::size_t ShapedHeld() { return Cache().cache.Size(); }
 
+void ShapedNextScene(std::uint64_t kept) { Cache().cache.NextPeriod(kept); }
+
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || IsLineBreak(c); }
 
 bool IsLineBreak(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }

@@ -31,6 +31,8 @@ std::shared_ptr<const ShapedText> ShapeCached(std::string_view utf8, FontWeight 
 std::uint64_t ShapedCount();
 // Texts the cache holds now.
 std::size_t ShapedHeld();
+// A scene begins: texts that none of the last `kept` scenes shaped or measured leave the cache.
+void ShapedNextScene(std::uint64_t kept);
 
 // Spaces and line breaks: they end a line without widening it.
 bool IsBlank(char32_t c);

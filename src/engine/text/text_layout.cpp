@@ -18,7 +18,8 @@ using detail::Break;
 using detail::ShapedText;
 
 constexpr std::size_t kLayoutCapacity = 512;
-constexpr float kFitSlack = 0.01f;  // units; rounding must not push a text that fits out of its box
+constexpr std::uint64_t kScenesKept = 4;  // Home and a stage played from it, twice over
+constexpr float kFitSlack = 0.01f;        // units; rounding must not push a text that fits out of its box
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kLargestSize = 2048;  // units; keeps sizes from a bad style within reason
 
@@ -315,6 +316,11 @@ Vec2 PreferredSize(std::string_view utf8, const TextStyle& style, float width) {
   float size = SaneSize(style.bestFit ? std::max(style.minSize, style.maxSize) : style.size);
   Lines lines = BreakLines(*shaped, size, style.wrap ? width : kInfinity);
   return {lines.widest, VerticalMetrics(style.weight, size, style.lineSpacing).Height(lines.spans.size())};
+}
+
+void NextScene() {
+  Layouts().layouts.NextPeriod(kScenesKept);
+  detail::ShapedNextScene(kScenesKept);
 }
 
 TextCounters Counters() {

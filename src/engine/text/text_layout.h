@@ -62,6 +62,11 @@ std::shared_ptr<const TextLayout> LayoutText(std::string_view utf8, const TextSt
 Vec2 PreferredSize(std::string_view utf8, const TextStyle& style,
                    float width = std::numeric_limits<float>::infinity());
 
+// A scene has been let go and the next begins: shaped texts and layouts that none of the four
+// scenes before it used leave the caches, so that what changes with every stage ("Level 51", its
+// scores) does not stay for hundreds of stages. The texts that come back scene after scene stay.
+void NextScene();
+
 // How much work text has done in the run: texts shaped, and layouts and measurements made; and how
 // many shaped texts and layouts its caches hold now.
 struct TextCounters {
