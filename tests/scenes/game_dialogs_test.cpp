@@ -232,8 +232,8 @@ TEST_F(GameDialogs, ATapStepTakesATapAnywhereAndTheMessageSitsWhereTheStepSays) 
   Frames(5);
   TapAt({360, 640});  // the catcher lies over the filter
   EXPECT_EQ(steps, (std::vector<int>{1, 2}));
-  EXPECT_GT(screens.tutorial->messageDialog->window->rect().AnchoredPosition().y, 500)
-      << "the goal step's message sits over the goal bar";
+  EXPECT_LT(screens.tutorial->messageDialog->window->rect().AnchoredPosition().y, -500)
+      << "the goal step's message sits below the board, clear of the goal counter it speaks of";
 }
 
 }  // namespace
