@@ -393,8 +393,13 @@ ChatScreen AddChatScreen(Node& screens, Node& popups, const ChatScreenOptions& o
   badge.count.SetText("!");
   badge.node.SetActive(false);
   manager.noticeBatchList.push_back(&badge.node);
-  for (Node* other : o.badges)
-    if (other) manager.noticeBatchList.push_back(other);
+  for (Node* other : o.badges) {
+    if (!other) continue;
+    // Each tells of unread notices as the sub-tab's does, not with a count.
+    if (Node* count = other->Find("count"))
+      if (auto* text = count->Get<engine::Text>()) text->SetText("!");
+    manager.noticeBatchList.push_back(other);
+  }
 
   Node& blocker = kit::Fill(popups, "disableTapCollider");
   auto& blockerCanvas = blocker.Add<engine::Canvas>();

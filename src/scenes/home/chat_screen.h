@@ -17,7 +17,8 @@ namespace scenes {
 struct ChatScreenOptions {
   // Units kept free at the bottom of the screen for the tab bar.
   float bottom = 160;
-  // Unread-notice badges elsewhere in the scene (on the SNS tab button).
+  // Unread-notice badges elsewhere in the scene (on the SNS tab button); they show "!", as the
+  // sub-tab's does.
   std::vector<engine::Node*> badges = {};
   // The developer's chat and post buttons.
   bool debug = false;
