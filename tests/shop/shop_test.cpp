@@ -58,12 +58,14 @@ TEST_F(ShopTest, WithoutAServerTheBuiltInEntriesMakeTheLifePagesAlone) {
     volumes.push_back(Text(row->itemIconNode->itemVolume));
   }
   EXPECT_EQ(lasts, (std::vector<std::string>{"1日間", "3日間", "7日間"}));
-  EXPECT_EQ(volumes, (std::vector<std::string>{"×1日", "×3日", "×7日"}));
+  EXPECT_EQ(volumes, (std::vector<std::string>{"×1日間", "×3日間", "×7日間"}));
   Localization::Initialize(1);
   EXPECT_EQ(UnlimitedLifeNode::DurationText(259200), "3 days");
   EXPECT_EQ(UnlimitedLifeNode::DurationText(86400), "1 day");
   EXPECT_EQ(UnlimitedLifeNode::DurationText(1800), "30 minutes");
-  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 1800)), "×0日");
+  // The icon's amount says the same in the player's language, down to a time shorter than a day.
+  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 86400)), "×1 day");
+  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 1800)), "×30 minutes");
 }
 
 TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
