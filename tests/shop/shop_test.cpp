@@ -1,6 +1,9 @@
 // The shop's sections: which the catalogue fills in each scene, how coin packs pair up on shelves,
 // what a damaged catalogue still shows, and where the shop opens.
 #include "engine/controls/scroll_rect.h"
+#include "engine/text/text.h"
+#include "engine/text/text_layout.h"
+#include "frame/localization.h"
 #include "shop/lives/unlimited_life_node_manager.h"
 #include "shop/sections/coin_purchase_node_manager.h"
 #include "shop/sections/item_shop_node_manager.h"
@@ -85,6 +88,15 @@ TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
   EXPECT_EQ(Text(shop->packageNodeManager->packageNodeList[0]->packageTitle), "はじめてパック");
   EXPECT_EQ(shop->packageNodeManager->packageNodeList[2]->itemList.size(), 6u);
   EXPECT_EQ(ShownRows(shop->itemShopNodeManager->coinNodeList).size(), 4u);
+  // The note under the coins breaks where its English is written, with no word left alone below.
+  Localization::Initialize(1);
+  Frames(2);
+  auto* note = shop->coinPurchaseNodeManager->adDeleteObject->Get<engine::Text>();
+  ASSERT_TRUE(note && note->Layout());
+  const engine::text::TextLine& last = note->Layout()->lines.back();
+  std::string lastLine = note->GetText().substr(last.begin, last.end - last.begin);  // plain ASCII
+  EXPECT_NE(lastLine.find(' '), std::string::npos) << lastLine;
+  Localization::Initialize(0);
 
   Open("Game");
   shop->Open(ShopCategory::Coin, false);
