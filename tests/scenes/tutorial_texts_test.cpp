@@ -11,7 +11,6 @@
 #include "engine/core/scene.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/text.h"
-#include "engine/text/text_layout.h"
 #include "frame/asset_folder.h"
 #include "frame/localization.h"
 #include "game/tutorial_manager.h"
@@ -21,6 +20,7 @@
 #include "scenes/home/home_screens.h"
 #include "scenes/kit/kit.h"
 #include "support/test_env.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -35,19 +35,12 @@ void Build(engine::Scene& scene) {
   homeMessage = guide.messageText;
 }
 
-// The lines the label lays the text out in, at its size and in its box, and the lines the text is
-// written in.
+// The lines the label lays the text out in, and the lines the text is written in.
 std::pair<std::size_t, std::size_t> Lines(engine::Text& label, const std::string& key) {
   std::string text = Localization::GetText(key);
-  engine::text::TextStyle style;
-  style.weight = label.FontWeight();
-  style.size = label.FontSize();
-  style.wrap = label.Wrap();
-  style.lineSpacing = label.LineSpacing();
-  engine::Rect box = label.node().rect().LocalRect();
-  auto layout = engine::text::LayoutText(text, style, {box.width, box.height}, 1);
+  label.SetText(text);
   std::size_t written = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-  return {layout->lines.size(), written};
+  return {testenv::LaidOut(label)->lines.size(), written};
 }
 
 TEST(TutorialTexts, EveryEnglishMessageKeepsTheLinesItIsWrittenIn) {

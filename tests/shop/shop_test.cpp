@@ -2,7 +2,6 @@
 // what a damaged catalogue still shows, and where the shop opens.
 #include "engine/controls/scroll_rect.h"
 #include "engine/text/text.h"
-#include "engine/text/text_layout.h"
 #include "frame/localization.h"
 #include "shop/lives/unlimited_life_node_manager.h"
 #include "shop/sections/coin_purchase_node_manager.h"
@@ -10,6 +9,7 @@
 #include "shop/sections/package_node_manager.h"
 #include "shop/sections/shop_item_list_node.h"
 #include "shop_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -92,9 +92,8 @@ TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
   Localization::Initialize(1);
   Frames(2);
   auto* note = shop->coinPurchaseNodeManager->adDeleteObject->Get<engine::Text>();
-  ASSERT_TRUE(note && note->Layout());
-  const engine::text::TextLine& last = note->Layout()->lines.back();
-  std::string lastLine = note->GetText().substr(last.begin, last.end - last.begin);  // plain ASCII
+  ASSERT_TRUE(note);
+  std::string lastLine = testenv::LastLine(*note);
   EXPECT_NE(lastLine.find(' '), std::string::npos) << lastLine;
   Localization::Initialize(0);
 
