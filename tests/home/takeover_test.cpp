@@ -13,6 +13,7 @@
 #include "story_fixture.h"
 #include "support/frames.h"
 #include "support/server_program.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -73,6 +74,23 @@ class Takeover : public storytest::HomeScreensTest {
 
   std::int64_t savesAtMark_ = 0;
 };
+
+TEST_F(Takeover, InEnglishNoNoteOfItsWindowsLeavesAWordAloneOnALine) {
+  OpenHome();
+  Localization::Initialize(1);
+  Frames(2);
+  std::vector<engine::Text*> texts;
+  Panel().node().scene()->root().GetAllInChildren(texts, true);
+  int notes = 0;
+  for (engine::Text* text : texts) {
+    if (text->node().Name() != "note") continue;
+    ++notes;
+    std::string last = testenv::LastLine(*text);
+    EXPECT_NE(last.find(' '), std::string::npos) << text->GetText();
+  }
+  EXPECT_EQ(notes, 4);
+  Localization::Initialize(0);
+}
 
 TEST_F(Takeover, OnlyEightToSixteenUnitsMayBeSent) {
   OpenHome();

@@ -1,6 +1,7 @@
 // A new player's way from stage 1 through the guided home tutorial to the ordinary Home, played
 // through the driver: once left to the guide's timers, once following its finger with a quit and a
 // restart on the way.
+#include <optional>
 #include <string>
 
 #include "data/user/user_data.h"
@@ -95,6 +96,15 @@ class GuidedHome : public PlayTest {
     Tap("filter/" + button);
   }
   std::pair<int, int> Stored() { return {UserData::TutorialCategory(), UserData::TutorialId()}; }
+  // The first photo, lifted by the guide or back in its grid, lies in the grid's place below the
+  // profile's card, whole.
+  void ExpectPhotoBelowTheCard(const char* under) {
+    std::optional<Seen> card = Find("profileObje/card");
+    std::optional<Seen> photo = Find(std::string(under) + "/photoButton");
+    ASSERT_TRUE(card && photo) << under;
+    EXPECT_GE(photo->y, card->y + card->h) << under;
+    EXPECT_LT(photo->y, card->y + card->h + 60) << under;
+  }
 };
 
 TEST_F(GuidedHome, LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHome) {
@@ -120,7 +130,11 @@ TEST_F(GuidedHome, LeftToItsTimersTheGuideLeadsFromTheFirstClearToTheOrdinaryHom
   ASSERT_TRUE(Until([&] { return ShowsKey("tr6_1"); }));
   ASSERT_TRUE(Until([&] { return ShowsKey("tr6_2"); }, 30));
   EXPECT_EQ(UserData::StoryProgress(), 3);
+  Step(1);
+  ExpectPhotoBelowTheCard("filter");
   ASSERT_TRUE(Until([&] { return ShowsKey("tr6_3"); }, 12));
+  Step(1);
+  ExpectPhotoBelowTheCard("content");
   ASSERT_TRUE(Until([&] { return Stored() == std::pair{6, 5}; }, 25));
   TapGuided("playButton");
   PlayStage();

@@ -183,6 +183,16 @@ TEST_F(GameDialogs, EveryButtonReachesWhatItIsWiredTo) {
   Tap("resumeButton");
   Frames(30);
   EXPECT_FALSE(screens.pause->pauseDialog->IsOpened());
+  // The question's Resume goes back to the stage, as its name says, not to the pause window.
+  screens.pause->Open();
+  Frames(40);
+  Tap("quitButton");
+  Frames(40);
+  Tap("noButton", &screens.pause->lifeLosCheckDialog->node());
+  Frames(30);
+  EXPECT_FALSE(screens.pause->lifeLosCheckDialog->IsOpened());
+  EXPECT_FALSE(screens.pause->pauseDialog->IsOpened());
+  EXPECT_EQ(quits, 1);
 
   screens.help->Open(12);
   Frames(40);

@@ -1,12 +1,15 @@
 // The shop's sections: which the catalogue fills in each scene, how coin packs pair up on shelves,
 // what a damaged catalogue still shows, and where the shop opens.
 #include "engine/controls/scroll_rect.h"
+#include "engine/text/text.h"
+#include "frame/localization.h"
 #include "shop/lives/unlimited_life_node_manager.h"
 #include "shop/sections/coin_purchase_node_manager.h"
 #include "shop/sections/item_shop_node_manager.h"
 #include "shop/sections/package_node_manager.h"
 #include "shop/sections/shop_item_list_node.h"
 #include "shop_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -58,12 +61,14 @@ TEST_F(ShopTest, WithoutAServerTheBuiltInEntriesMakeTheLifePagesAlone) {
     volumes.push_back(Text(row->itemIconNode->itemVolume));
   }
   EXPECT_EQ(lasts, (std::vector<std::string>{"1日間", "3日間", "7日間"}));
-  EXPECT_EQ(volumes, (std::vector<std::string>{"×1日", "×3日", "×7日"}));
+  EXPECT_EQ(volumes, (std::vector<std::string>{"×1日間", "×3日間", "×7日間"}));
   Localization::Initialize(1);
   EXPECT_EQ(UnlimitedLifeNode::DurationText(259200), "3 days");
   EXPECT_EQ(UnlimitedLifeNode::DurationText(86400), "1 day");
   EXPECT_EQ(UnlimitedLifeNode::DurationText(1800), "30 minutes");
-  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 1800)), "×0日");
+  // The icon's amount says the same in the player's language, down to a time shorter than a day.
+  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 86400)), "×1 day");
+  EXPECT_EQ(ShopItemListNode::VolumeText(Item(ItemCategory::UnlimitedLife, 1800)), "×30 minutes");
 }
 
 TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
@@ -83,6 +88,14 @@ TEST_F(ShopTest, HomeShowsFiveSectionsAndGameOnlyCoinsAndPackages) {
   EXPECT_EQ(Text(shop->packageNodeManager->packageNodeList[0]->packageTitle), "はじめてパック");
   EXPECT_EQ(shop->packageNodeManager->packageNodeList[2]->itemList.size(), 6u);
   EXPECT_EQ(ShownRows(shop->itemShopNodeManager->coinNodeList).size(), 4u);
+  // The note under the coins breaks where its English is written, with no word left alone below.
+  Localization::Initialize(1);
+  Frames(2);
+  auto* note = shop->coinPurchaseNodeManager->adDeleteObject->Get<engine::Text>();
+  ASSERT_TRUE(note);
+  std::string lastLine = testenv::LastLine(*note);
+  EXPECT_NE(lastLine.find(' '), std::string::npos) << lastLine;
+  Localization::Initialize(0);
 
   Open("Game");
   shop->Open(ShopCategory::Coin, false);

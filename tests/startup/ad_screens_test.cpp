@@ -4,7 +4,10 @@
 #include "ads/ad_video.h"
 #include "engine/controls/button.h"
 #include "engine/draw/image.h"
+#include "engine/text/text.h"
+#include "frame/localization.h"
 #include "startup_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -53,6 +56,14 @@ TEST_F(AdScreens, TheInterstitialCardLiesOverTheFirstSceneUntilItsCloseButton) {
   AdInterstitial::Show([&] { ++finished; }, 1);
   ASSERT_TRUE(RunUntil([] { return AdNode("interstitial").ActiveSelf(); }, 5s));
   EXPECT_FALSE(AdNode("video").ActiveSelf());
+  // Its line in English breaks with no word left alone below.
+  Localization::Initialize(1);
+  Frame();
+  engine::Node* line = AdNode("interstitial").FindDeep("line");
+  ASSERT_TRUE(line);
+  std::string last = testenv::LastLine(*line->Get<engine::Text>());
+  EXPECT_NE(last.find(' '), std::string::npos) << last;
+  Localization::Initialize(0);
   TapClose(AdNode("interstitial"));
   ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 5s));
   EXPECT_FALSE(AdNode("interstitial").ActiveSelf());

@@ -48,6 +48,10 @@ engine::Task<> ChatProfile::Initialize() {
   if (photoMarginObj) photoMarginObj->SetAsLastSibling();
 
   co_await engine::EndOfFrame();
+  LayOutPhotos();
+}
+
+void ChatProfile::LayOutPhotos() {
   if (scrollContentRect) engine::LayoutRebuilder::ForceRebuildImmediate(*scrollContentRect);
   if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0);
 }
@@ -57,6 +61,8 @@ void ChatProfile::SetTutorialPhoto(engine::Node* parent) { StartTask(TutorialPho
 engine::Task<> ChatProfile::TutorialPhotoColoutine(engine::Ref<engine::Node> parent) {
   co_await engine::Until([this] { return !photoList.empty(); });
   if (!parent) co_return;
+  // The cells of an opening that has just begun are not laid out yet: the grid places them first.
+  LayOutPhotos();
   if (photoGridLayout) photoGridLayout->SetEnabled(false);
   PhotoButton* first = photoList.front();
   MoveKeepingPlace(first->node(), *parent);

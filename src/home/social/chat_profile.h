@@ -37,5 +37,7 @@ class ChatProfile : public engine::Component {
   void BackTutorialPhoto();
 
  private:
+  // The grid places the cells, and the newest come into view.
+  void LayOutPhotos();
   engine::Task<> TutorialPhotoColoutine(engine::Ref<engine::Node> parent);
 };

@@ -64,6 +64,8 @@ PauseDialog& AddPauseDialog(Node& popups) {
       holder, "lifeLosCheckDialog",
       {.title = "game_quit_title", .body = "game_quit_body", .yes = "game_quit_yes", .no = "game_resume"});
   check.yes.onClick.Add(pause, &PauseDialog::ClickDesicionEnd);
+  // Its Resume resumes the stage: the pause window closes with it.
+  check.no.onClick.Add(popup.dialog, close);
   pause.lifeLosCheckDialog = &check.popup.dialog;
   return pause;
 }

@@ -8,7 +8,7 @@
 
 class UnlimitedLifeNode : public LifeNode {
  public:
-  // Set by scene data: "3 days" beside the icon's "×3日"; optional.
+  // Set by scene data: "3 days" beside the icon's "×3 days"; optional.
   engine::Text* durationText = nullptr;
 
   void ShopDataSet() override;

@@ -1,8 +1,8 @@
 #include "shop/sections/shop_item_list_node.h"
 
-#include "engine/core/format.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
+#include "shop/lives/unlimited_life_node_manager.h"
 #include "shop/sections/shop_sprites.h"
 
 void ShopItemListNode::ItemSet(const Item& item, const std::string& spriteName) {
@@ -14,7 +14,7 @@ void ShopItemListNode::ItemSet(const Item& item, const std::string& spriteName) 
 }
 
 std::string ShopItemListNode::VolumeText(const Item& item) {
-  if (item.category == ItemCategory::UnlimitedLife)
-    return "×" + engine::Format("{0}日", {static_cast<std::int64_t>(item.volume / kSecondsPerDay)});
+  // Unlimited-life time in the player's language, as the life rows say how long theirs lasts.
+  if (item.category == ItemCategory::UnlimitedLife) return "×" + UnlimitedLifeNode::DurationText(item.volume);
   return "×" + std::to_string(item.volume);
 }

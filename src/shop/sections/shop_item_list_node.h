@@ -14,15 +14,13 @@ class Text;
 
 class ShopItemListNode : public engine::Component {
  public:
-  static constexpr int kSecondsPerDay = 86400;
-
   // Set by scene data; without an atlas, any atlas.
   engine::Image* itemIcon = nullptr;
   engine::Text* itemVolume = nullptr;
   engine::SpriteAtlas* spriteAtlas = nullptr;
 
   // The atlas's sprite of that name, or the item's own small icon when the name is empty or the
-  // atlas lacks it; "×" and the volume ("×3日" for unlimited-life time, in whole days).
+  // atlas lacks it; "×" and the volume ("×3 days" for unlimited-life time, in the player's language).
   void ItemSet(const Item& item, const std::string& spriteName);
 
   static std::string VolumeText(const Item& item);
