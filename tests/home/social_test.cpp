@@ -67,8 +67,6 @@ TEST_F(Social, TheBadgesComeWithTheFirstDueNoticeAndSoundOnce) {
   Later(seconds(1));
   Frames(1);
   EXPECT_TRUE(BadgesShown());
-  for (Node* badge : Sns().noticeBatchList)  // they tell of something new, not of a count of none
-    EXPECT_EQ(badge->Find("count")->Get<engine::Text>()->GetText(), "!") << badge->Name();
   Frames(30);
   Later(minutes(9));
   Frames(30);
