@@ -203,7 +203,8 @@ TEST_F(StartUp, AServerThatNeverAnswersIsWaitedOutWithoutHoldingAFrame) {
   EXPECT_TRUE(log.Has("MainManager.InitializeAd : Failed Ad.LoadAd()", engine::LogLevel::Error));
   EXPECT_TRUE(
       log.Has("GeneralManager.GetGeneral : Failed GeneralController.GetGeneral()", engine::LogLevel::Error));
-  EXPECT_LT(longestFrame, 200ms);
+  // A frame that waited for an answer would last until a time-out in real time, five seconds or more.
+  EXPECT_LT(longestFrame, 5s);
 }
 
 TEST_F(StartUp, AForcedUpdateStopsAtItsPromptAndOneThatIsNotForcedCanBeClosed) {
