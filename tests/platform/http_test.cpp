@@ -140,7 +140,8 @@ TEST(Http, AClockMovedByHandReachesTheTimeOut) {
   engine::clock::Advance(1s);
   platform::http::Poll();
   ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->error, ErrorKind::Timeout) << answer->errorText;
+  Response timedOut = answer.value_or(Response{});
+  EXPECT_EQ(timedOut.error, ErrorKind::Timeout) << timedOut.errorText;
   EXPECT_EQ(server.answered, 0);
   EXPECT_EQ(platform::http::InFlight(), 0u);
   engine::clock::SetOffset(0s);

@@ -24,7 +24,7 @@ using testserver::FakeServer;
 const std::string kPath = "/Android/General/GetGeneral";
 const std::string kFailure = "GeneralManager.GetGeneral : Failed GeneralController.GetGeneral()";
 
-std::string Answer(GeneralMpo mpo) {
+std::string Answer(const GeneralMpo& mpo) {
   auto bytes = platform::msgpack::EncodeAs(mpo);
   return std::string(bytes.begin(), bytes.end());
 }
