@@ -1,6 +1,7 @@
 #include "local_server/local_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <mutex>
@@ -19,6 +20,10 @@ constexpr const char* kAnswerType = "application/x-msgpack";
 constexpr const char* kReasonType = "text/plain; charset=utf-8";
 constexpr int kServerError = 500;
 constexpr const char* kFunctionPattern = R"(/Android/([A-Za-z]+)/([A-Za-z]+))";
+// Connections the system holds for the server before it takes them. The HTTP library listens with
+// five: a sixth client connecting at the same moment waits a second for its connection to be tried
+// again, and now and then loses its request.
+constexpr int kListenQueue = 128;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ struct LocalServer::Impl {
   httplib::Server http;
   std::thread thread;
   int port = 0;
+  socket_t listening = INVALID_SOCKET;
 
   void Handle(const httplib::Request& request, httplib::Response& response,
               const httplib::ContentReader& reader) {
@@ -89,6 +95,10 @@ std::unique_ptr<LocalServer> LocalServer::Start(Config config, std::string& erro
   impl->http.set_payload_max_length(kMaxBody);
   // One request a connection, so that stopping waits for no idle connection.
   impl->http.set_keep_alive_max_count(1);
+  impl->http.set_socket_options([server](socket_t socket) {
+    httplib::default_socket_options(socket);
+    server->listening = socket;
+  });
   const Config& settings = impl->config;
   if (settings.port == 0) {
     impl->port = impl->http.bind_to_any_port(settings.listen);
@@ -99,6 +109,8 @@ std::unique_ptr<LocalServer> LocalServer::Start(Config config, std::string& erro
     error = "cannot listen on " + settings.listen + " port " + std::to_string(settings.port);
     return nullptr;
   }
+  // Listening again on the bound socket lengthens its queue.
+  if (impl->listening != INVALID_SOCKET) ::listen(impl->listening, kListenQueue);
   impl->thread = std::thread([server] { server->http.listen_after_bind(); });
   // Stopping a server that has not begun to listen would leave it listening for ever.
   while (!impl->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

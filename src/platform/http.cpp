@@ -2,12 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "platform/network.h"
 
@@ -15,6 +18,13 @@ namespace platform::http {
 namespace {
 
 constexpr long kFirstErrorStatus = 400;
+
+// The wall clock when it moves only when told (the driver's, a test's), without the offset: the
+// offset turns the calendar, it is not time that passes. Empty when the clock keeps real time.
+std::optional<std::chrono::system_clock::time_point> HandClock() {
+  if (!engine::clock::Manual()) return std::nullopt;
+  return engine::clock::Now() - engine::clock::Offset();
+}
 
 struct Transfer {
   std::uint64_t id = 0;
@@ -24,6 +34,10 @@ struct Transfer {
   std::string fields;
   std::string body;
   std::size_t maxAnswer = 0;
+  std::chrono::milliseconds timeout{};
+  // A transfer keeps real time for its time-out; under a clock moved by hand the time-out is also
+  // reached once that clock has passed it, so a test can wait one out by moving the clock.
+  std::optional<std::chrono::system_clock::time_point> handDeadline;
   bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::function<void(Response)> done;
@@ -61,6 +75,8 @@ class Client {
     transfer->id = id;
     transfer->url = std::move(request.url);
     transfer->maxAnswer = request.maxAnswer;
+    transfer->timeout = request.timeout;
+    if (auto now = HandClock()) transfer->handDeadline = *now + request.timeout;
     transfer->done = std::move(done);
     if (!Prepare(*transfer, request) || curl_multi_add_handle(Multi(), transfer->easy) != CURLM_OK) {
       Response response;
@@ -108,6 +124,7 @@ class Client {
         curl_multi_remove_handle(multi_, transfer->easy);
         live_.erase(transfer->id);
       }
+      if (auto now = HandClock()) TimeOutByHand(*now, finished);
     }
     for (const Finished& f : finished) delivering_.insert(f.id);
     for (Finished& f : finished) {
@@ -125,6 +142,22 @@ class Client {
   }
 
  private:
+  void TimeOutByHand(std::chrono::system_clock::time_point now, std::vector<Finished>& finished) {
+    for (auto it = live_.begin(); it != live_.end();) {
+      Transfer& t = *it->second;
+      if (!t.handDeadline || now < *t.handDeadline) {
+        ++it;
+        continue;
+      }
+      Response response;
+      response.error = ErrorKind::Timeout;
+      response.errorText = "Timed out after " + std::to_string(t.timeout.count()) + " milliseconds";
+      finished.push_back({t.id, std::move(t.done), std::move(response)});
+      curl_multi_remove_handle(multi_, t.easy);
+      it = live_.erase(it);
+    }
+  }
+
   CURLM* Multi() {
     if (!multi_) {
       curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -24,8 +24,9 @@ inline constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::second
 struct Request {
   std::string url{};
   Form form{};
-  std::chrono::milliseconds timeout = kDefaultTimeout;  // for the whole exchange
-  std::size_t maxAnswer = kDefaultMaxAnswer;            // a longer body fails as TooLarge
+  // For the whole exchange, in real time; under a wall clock moved by hand, also in that clock's time.
+  std::chrono::milliseconds timeout = kDefaultTimeout;
+  std::size_t maxAnswer = kDefaultMaxAnswer;  // a longer body fails as TooLarge
 };
 
 enum class ErrorKind { None, Timeout, NoConnection, TooLarge, HttpStatus, Other };

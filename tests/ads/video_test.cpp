@@ -107,7 +107,9 @@ TEST_F(Video, ALoadThatFailsDuringTheWaitEndsOnceAndShowsNothingLater) {
 TEST_F(Video, ALoadSlowerThanThirtySecondsTimesOutAndServesTheNextRequest) {
   Build();
   auto behaviour = platform::ads::CurrentBehaviour();
-  behaviour.loadSeconds = 2.0;  // well after 100 quick frames, even on a loaded machine
+  // Well after 100 quick frames, even on a loaded machine under the thread checker, where they have
+  // taken two seconds.
+  behaviour.loadSeconds = 6.0;
   platform::ads::SetBehaviour(behaviour);
   Calls calls;
   Request(calls);

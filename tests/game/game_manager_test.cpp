@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/draw/sprite.h"
 #include "frame/asset_folder.h"
@@ -203,10 +204,12 @@ TEST_F(Play, TheOfferRunningOutFailsThePlayAndARetryStartsItAgain) {
   EXPECT_EQ(Sent("FinishStage").size(), 0u) << "an offer is not an ending";
   ASSERT_TRUE(testenv::FramesUntil([&] { return game->failedDialog->failedDialog->IsOpened(); }));
   EXPECT_EQ(Reports(1)[0]["result"], "1");
+  // The new play's manager may take the old one's address: the old one's end is what tells them apart.
+  engine::Ref<GameManager> failed(game);
   game->failedDialog->ClickRery();
   ASSERT_TRUE(testenv::FramesUntil([&] {
     auto* node = engine::scenes::Active()->root().Find("GameManager");
-    return node && node->Get<GameManager>() != game;
+    return !failed && node && node->Get<GameManager>();
   }));
   game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
   ASSERT_TRUE(testenv::FramesUntil([&] { return game->IsStarted(); }));

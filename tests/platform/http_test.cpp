@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/clock.h"
 #include "platform/network.h"
 #include "support/loopback.h"
 #include "support/test_env.h"
@@ -119,6 +120,31 @@ TEST(Http, FailuresSayWhatWentWrong) {
   }
   Response fits = PostAndWait({.url = server.Url("/big"), .maxAnswer = std::size_t{64} * 1024});
   EXPECT_TRUE(fits.Ok());
+}
+
+// Under a clock moved by hand the time-out is that clock's too; turning the calendar is no wait.
+TEST(Http, AClockMovedByHandReachesTheTimeOut) {
+  LoopbackServer server;
+  engine::clock::SetManual(engine::clock::Now());
+  std::optional<Response> answer;
+  platform::http::Post({.url = server.Url("/slow"), .timeout = 30s},
+                       [&](Response r) { answer = std::move(r); });
+  while (server.hits == 0) {
+    platform::http::Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  engine::clock::AddOffset(std::chrono::hours(24));
+  engine::clock::Advance(29s);
+  platform::http::Poll();
+  EXPECT_FALSE(answer);
+  engine::clock::Advance(1s);
+  platform::http::Poll();
+  ASSERT_TRUE(answer);
+  Response timedOut = answer.value_or(Response{});
+  EXPECT_EQ(timedOut.error, ErrorKind::Timeout) << timedOut.errorText;
+  EXPECT_EQ(server.answered, 0);
+  EXPECT_EQ(platform::http::InFlight(), 0u);
+  engine::clock::SetOffset(0s);
 }
 
 TEST(Http, OfflineNothingIsSent) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "platform/msgpack_record.h"
 #include "platform/network.h"
 #include "server/fake_server.h"
@@ -23,7 +24,7 @@ using testserver::FakeServer;
 const std::string kPath = "/Android/General/GetGeneral";
 const std::string kFailure = "GeneralManager.GetGeneral : Failed GeneralController.GetGeneral()";
 
-std::string Answer(GeneralMpo mpo) {
+std::string Answer(const GeneralMpo& mpo) {
   auto bytes = platform::msgpack::EncodeAs(mpo);
   return std::string(bytes.begin(), bytes.end());
 }
@@ -104,17 +105,26 @@ TEST(GeneralManager, AnEmptyRowStopsTheRowsAfterIt) {
   EXPECT_EQ(ServerConfig::RateDialogFirstOpenStageNum(), 10);
 }
 
+// The wall clock moves 1/60 s a frame, as in the driver, so the five seconds are three hundred frames.
 TEST(GeneralManager, AServerThatTakesSixSecondsIsGivenUpAfterFive) {
   FakeServer server;
   Url::SetMain(server.Base());
   testenv::LogLines log;
   server.Answer(kPath, {.delay = 6s});
-  auto started = std::chrono::steady_clock::now();
+  engine::clock::SetManual(engine::clock::Now());
+  auto started = engine::clock::Now();
   GeneralManager manager;
-  EXPECT_TRUE(testenv::Run(manager.GetGeneral()).value);
-  auto waited = std::chrono::steady_clock::now() - started;
-  EXPECT_GE(waited, 4900ms);
-  EXPECT_LT(waited, 5900ms);
+  auto outcome = testenv::Start(manager.GetGeneral());
+  for (int frame = 0; frame < 10 * 60 && !outcome->done; ++frame) {
+    engine::clock::Advance(std::chrono::nanoseconds(16'666'667));
+    testenv::Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(outcome->done);
+  EXPECT_TRUE(outcome->value);
+  auto waited = engine::clock::Now() - started;
+  EXPECT_GE(waited, 5s);
+  EXPECT_LT(waited, 5100ms);
   EXPECT_EQ(log.At(engine::LogLevel::Error), std::vector<std::string>{kFailure});
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -177,6 +178,7 @@ class StartUp : public ::testing::Test {
     while (!done()) {
       if (std::chrono::steady_clock::now() > until) return false;
       auto start = std::chrono::steady_clock::now();
+      if (clockStep_.count() > 0) engine::clock::Advance(clockStep_);
       Frame();
       longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -184,8 +186,18 @@ class StartUp : public ::testing::Test {
     return true;
   }
 
+  // From now on the wall clock moves only by the given step before each frame, so that waits for
+  // time-outs pass in a few hundred frames.
+  void MoveTheClock(std::chrono::milliseconds perFrame) {
+    engine::clock::SetManual(engine::clock::Now() - engine::clock::Offset());
+    clockStep_ = perFrame;
+  }
+
   std::chrono::steady_clock::duration longestFrame{};
   LogLines log;
+
+ private:
+  std::chrono::milliseconds clockStep_{0};
 };
 
 }  // namespace startuptest

@@ -119,6 +119,7 @@ TEST_F(StartUp, AReferrerIsReportedAndOneThatNeverAnswersEndsThePlayerStep) {
   UserData::SetGenerateId("");
   FakeServer server;
   platform::install_referrer::SetAnswer(std::nullopt);
+  MoveTheClock(50ms);  // the wait of three seconds passes in sixty frames
   ASSERT_TRUE(Boot(server.Url()));
   EXPECT_EQ(UserData::GenerateId(), "generated") << "the ids of the registration stay";
   EXPECT_TRUE(log.Has("制限時間を超過しました。", engine::LogLevel::Error));
@@ -187,25 +188,43 @@ TEST_F(StartUp, WithoutANetworkOrAServerTheGameStillStarts) {
   }
 }
 
-// Every call waits for its time-out, 95 seconds in all, and no frame waits with it.
+// Every call waits for its time-out, 95 seconds in all, and no frame waits with it. The clock moves
+// a quarter second a frame, so the time-outs pass in some four hundred frames.
 TEST_F(StartUp, AServerThatNeverAnswersIsWaitedOutWithoutHoldingAFrame) {
   LaterPlayer();
   FakeServer server;
   server.AnswerNothing();
-  ASSERT_TRUE(Boot(server.Url(), 150s));
+  MoveTheClock(250ms);
+  auto start = engine::clock::Now();
+  ASSERT_TRUE(Boot(server.Url(), 60s));
+  EXPECT_GE(engine::clock::Now() - start, 95s) << "each call waited for its whole time-out";
   EXPECT_EQ(engine::scenes::ActiveName(), "Home");
   EXPECT_EQ(UserData::Coin(), 77);
   EXPECT_TRUE(log.Has("MainManager.InitializeAd : Failed Ad.LoadAd()", engine::LogLevel::Error));
   EXPECT_TRUE(
       log.Has("GeneralManager.GetGeneral : Failed GeneralController.GetGeneral()", engine::LogLevel::Error));
-  EXPECT_LT(longestFrame, 200ms);
+  // A frame that waited for an answer would last until a time-out in real time, five seconds or more.
+  EXPECT_LT(longestFrame, 5s);
 }
 
 TEST_F(StartUp, AForcedUpdateStopsAtItsPromptAndOneThatIsNotForcedCanBeClosed) {
+  // Boots until the prompt has opened, then gives start-up a second more to go on.
+  auto bootToPrompt = [this](const std::string& url) {
+    Url::SetMain(url);
+    engine::scenes::LoadNow(scenes::kBootScene);
+    EXPECT_TRUE(RunUntil(
+        [] {
+          MainManager* root = MainManager::instance();
+          return engine::scenes::ActiveName() != scenes::kBootScene ||
+                 (root && root->updateDialog && root->updateDialog->dialog->IsOpened());
+        },
+        20s));
+    for (int i = 0; i < 60; ++i) Frame();
+  };
   {
     FakeServer server;
     server.GeneralRows({Release("99.0.0", true, "日本語", "Please update")});
-    EXPECT_FALSE(Boot(server.Url(), 3s));
+    bootToPrompt(server.Url());
     EXPECT_EQ(engine::scenes::ActiveName(), scenes::kBootScene);
     UpdateDialog* prompt = MainManager::instance()->updateDialog;
     ASSERT_TRUE(prompt);
@@ -221,7 +240,8 @@ TEST_F(StartUp, AForcedUpdateStopsAtItsPromptAndOneThatIsNotForcedCanBeClosed) {
   scenes::RegisterAll();
   FakeServer server;
   server.GeneralRows({Release("1.0.1", false)});
-  EXPECT_FALSE(Boot(server.Url(), 3s));
+  bootToPrompt(server.Url());
+  EXPECT_EQ(engine::scenes::ActiveName(), scenes::kBootScene);
   UpdateDialog* prompt = MainManager::instance()->updateDialog;
   EXPECT_TRUE(prompt->closeButton->ActiveSelf());
   EXPECT_EQ(prompt->messageText->GetText(), UpdateDialog::DefaultMessage()) << "no message from the server";
