@@ -76,6 +76,7 @@ class Network {
 
   std::mutex mutex;
   Behaviour behaviour;
+  std::vector<std::function<void()>> heldLoads;
   std::size_t inFlight = 0;
   StatePtr onScreen;
   screen::Showing showing;
@@ -165,7 +166,7 @@ void Ad::Load() {
   bool fails = net.behaviour.failLoads;
   double seconds = fails ? kFailureSeconds : net.behaviour.loadSeconds;
   auto state = state_;
-  net.ScheduleLocked(seconds, [state, fails] {
+  auto answer = [state, fails] {
     auto& net = Network::Get();
     {
       std::lock_guard lock(net.mutex);
@@ -177,7 +178,11 @@ void Ad::Load() {
       Raise(state, &Events::failedToLoad, std::string("No fill from the ad network"));
     else
       Raise(state, &Events::loaded);
-  });
+  };
+  if (net.behaviour.holdLoads)
+    net.heldLoads.push_back(std::move(answer));
+  else
+    net.ScheduleLocked(seconds, std::move(answer));
 }
 
 void Ad::Show() {
@@ -229,6 +234,9 @@ void SetBehaviour(const Behaviour& behaviour) {
   auto& net = Network::Get();
   std::lock_guard lock(net.mutex);
   net.behaviour = behaviour;
+  if (behaviour.holdLoads) return;
+  for (auto& answer : net.heldLoads) net.ScheduleLocked(behaviour.loadSeconds, std::move(answer));
+  net.heldLoads.clear();
 }
 
 Behaviour CurrentBehaviour() {

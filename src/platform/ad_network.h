@@ -66,6 +66,9 @@ struct Behaviour {
   bool failLoads = false;     // every load fails, after kFailureSeconds
   bool failShows = false;     // a loaded video can't be shown
   double videoSeconds = 5.0;  // how long a video plays
+  // Loads made meanwhile wait, however long, until a behaviour without the hold is set; then they
+  // answer after its loadSeconds.
+  bool holdLoads = false;
 };
 inline constexpr double kFailureSeconds = 1.0;
 void SetBehaviour(const Behaviour& behaviour);

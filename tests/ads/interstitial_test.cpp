@@ -99,15 +99,16 @@ TEST_F(Interstitial, TheFailureSpotDrawsItsOwnShareButShowsThePreloadedCard) {
 TEST_F(Interstitial, ADeveloperShowOfAClientThatNeverLoadsTimesOutOnce) {
   Build(Table({{1, 0, 100}}));
   auto behaviour = platform::ads::CurrentBehaviour();
-  behaviour.loadSeconds = 2.0;  // well after 100 quick frames, even on a loaded machine
+  behaviour.holdLoads = true;  // the network answers only once 30 seconds of frame time have passed
   platform::ads::SetBehaviour(behaviour);
   Calls calls;
   AdInterstitial::LoadAndShow(interstitialClient, calls.Note("finish"), true);
-  // 30 seconds of frame time pass at once, long before the network answers.
   Frames(100, 1.0 / 3);
   EXPECT_TRUE(log.Has("AdInterstitial : TimeOut"));
   EXPECT_EQ(calls.trail, std::vector<std::string>{"finish"});
   EXPECT_TRUE(interstitial->isTimeOut());
+  behaviour.holdLoads = false;
+  platform::ads::SetBehaviour(behaviour);
   // The network's thread sets the status before it tells the player, so the line may follow a little.
   auto lateLoads = [&] {
     return log.Starting("AdInterstitial.OnAdLoaded : TimeOut : Client = interstitial : Time = ",

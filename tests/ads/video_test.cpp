@@ -107,18 +107,23 @@ TEST_F(Video, ALoadThatFailsDuringTheWaitEndsOnceAndShowsNothingLater) {
 TEST_F(Video, ALoadSlowerThanThirtySecondsTimesOutAndServesTheNextRequest) {
   Build();
   auto behaviour = platform::ads::CurrentBehaviour();
-  // Well after 100 quick frames, even on a loaded machine under the thread checker, where they have
-  // taken two seconds.
-  behaviour.loadSeconds = 6.0;
+  behaviour.holdLoads = true;  // the network answers only once 30 seconds of frame time have passed
   platform::ads::SetBehaviour(behaviour);
   Calls calls;
   Request(calls);
-  Frames(100, 1.0 / 3);  // 30 seconds of frame time, before the network answers
+  Frames(100, 1.0 / 3);
   EXPECT_TRUE(log.Has("AdVideo : TimeOut"));
   ExpectOneEnd(calls, true, false);
-  ASSERT_TRUE(FramesUntil([&] { return videoClient->adStatus() == AdStatus::Loaded; }));
-  EXPECT_EQ(log.Starting("AdVideo.OnAdLoaded : TimeOut : Client = video : Time = ", engine::LogLevel::Error),
-            1);
+  behaviour.holdLoads = false;
+  platform::ads::SetBehaviour(behaviour);
+  // The network's thread sets the status before it tells the player, so the line may follow a little.
+  auto lateLoads = [&] {
+    return log.Starting("AdVideo.OnAdLoaded : TimeOut : Client = video : Time = ", engine::LogLevel::Error);
+  };
+  ASSERT_TRUE(FramesUntil([&] { return lateLoads() > 0; }));
+  Frames(5);
+  EXPECT_EQ(lateLoads(), 1);
+  EXPECT_EQ(videoClient->adStatus(), AdStatus::Loaded);
   ExpectOneEnd(calls, true, false);
 
   Calls next;
