@@ -56,7 +56,9 @@ TEST_F(Clients, ANetworkClientThatIsLoadingKeepsItsFirstReceiver) {
   client->Load(firstHandle);
   EXPECT_EQ(client->adStatus(), AdStatus::Loading);
   client->Load(secondHandle);
-  ASSERT_TRUE(WaitFor([&] { return client->adStatus() == AdStatus::Loaded; }));
+  // The network's thread sets the status before it tells the receiver.
+  ASSERT_TRUE(WaitFor([&] { return !first.Seen().empty(); }));
+  EXPECT_EQ(client->adStatus(), AdStatus::Loaded);
   client->Load(secondHandle);  // loaded: ignored as well
   EXPECT_EQ(first.Seen(), std::vector<std::string>{"loaded NetworkInterstitial"});
   EXPECT_TRUE(second.Seen().empty());

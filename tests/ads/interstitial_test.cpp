@@ -24,6 +24,8 @@ TEST_F(Interstitial, APreloadedInterstitialShowsAndFinishesOnceAfterItsClose) {
   Calls calls;
   AdInterstitial::Show(calls.Note("finish"), kClear);
   ASSERT_TRUE(FramesUntil([] { return screen::Current().kind == screen::Kind::Interstitial; }));
+  // The card is drawn at once; the network's thread tells the client it opened a little later.
+  ASSERT_TRUE(FramesUntil([&] { return interstitialClient->adStatus() == AdStatus::Show; }));
   Frames(10);
   EXPECT_TRUE(calls.trail.empty()) << "the card is still up";
   // A second request while the card is up ends at once; the card keeps its own.
