@@ -66,7 +66,11 @@ void NetworkInterstitial::Show() {
     return;
   }
   std::lock_guard lock(interstitialMutex_);
-  if (interstitial_) interstitial_->Show();
+  if (!interstitial_) return;
+  // On screen from now on, before the network's thread reports it open: a request made meanwhile
+  // must find the card up and leave its request alone.
+  SetAdStatus(AdStatus::Show);
+  interstitial_->Show();
 }
 
 void NetworkInterstitial::DestroyInterstitial() {

@@ -24,14 +24,13 @@ TEST_F(Interstitial, APreloadedInterstitialShowsAndFinishesOnceAfterItsClose) {
   Calls calls;
   AdInterstitial::Show(calls.Note("finish"), kClear);
   ASSERT_TRUE(FramesUntil([] { return screen::Current().kind == screen::Kind::Interstitial; }));
-  // The card is drawn at once; the network's thread tells the client it opened a little later.
-  ASSERT_TRUE(FramesUntil([&] { return interstitialClient->adStatus() == AdStatus::Show; }));
-  Frames(10);
-  EXPECT_TRUE(calls.trail.empty()) << "the card is still up";
-  // A second request while the card is up ends at once; the card keeps its own.
+  // A second request while the card is up ends at once, even before the network's thread has
+  // reported it open; the card keeps its own.
   Calls second;
   AdInterstitial::Show(second.Note("finish"), kClear);
   EXPECT_EQ(second.trail, std::vector<std::string>{"finish"});
+  Frames(10);
+  EXPECT_TRUE(calls.trail.empty()) << "the card is still up";
 
   screen::Close();
   ASSERT_TRUE(FramesUntil([&] { return !calls.trail.empty(); }));
