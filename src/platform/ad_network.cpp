@@ -76,7 +76,11 @@ class Network {
 
   std::mutex mutex;
   Behaviour behaviour;
-  std::vector<std::function<void()>> heldLoads;
+  struct HeldLoad {
+    bool fails;
+    std::function<void()> answer;
+  };
+  std::vector<HeldLoad> heldLoads;
   std::size_t inFlight = 0;
   StatePtr onScreen;
   screen::Showing showing;
@@ -180,7 +184,7 @@ void Ad::Load() {
       Raise(state, &Events::loaded);
   };
   if (net.behaviour.holdLoads)
-    net.heldLoads.push_back(std::move(answer));
+    net.heldLoads.push_back({fails, std::move(answer)});
   else
     net.ScheduleLocked(seconds, std::move(answer));
 }
@@ -235,7 +239,8 @@ void SetBehaviour(const Behaviour& behaviour) {
   std::lock_guard lock(net.mutex);
   net.behaviour = behaviour;
   if (behaviour.holdLoads) return;
-  for (auto& answer : net.heldLoads) net.ScheduleLocked(behaviour.loadSeconds, std::move(answer));
+  for (auto& held : net.heldLoads)
+    net.ScheduleLocked(held.fails ? kFailureSeconds : behaviour.loadSeconds, std::move(held.answer));
   net.heldLoads.clear();
 }
 

@@ -67,7 +67,7 @@ struct Behaviour {
   bool failShows = false;     // a loaded video can't be shown
   double videoSeconds = 5.0;  // how long a video plays
   // Loads made meanwhile wait, however long, until a behaviour without the hold is set; then they
-  // answer after its loadSeconds.
+  // answer as if made at that moment (a failing load still after kFailureSeconds).
   bool holdLoads = false;
 };
 inline constexpr double kFailureSeconds = 1.0;
