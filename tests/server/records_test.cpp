@@ -155,10 +155,10 @@ TEST(Records, TheAdTableIsWrittenInItsSmallestForm) {
   Trevik::Ad::Mpo::AdInfoesMpo defaults;
   defaults.AdInfoes.emplace();
   for (auto [spot, percent] : {std::pair{1, 40}, {2, 100}, {3, 40}})
-    defaults.AdInfoes->push_back(Trevik::Ad::Mpo::AdInfoMpo{.spot = spot, .type = 0, .percent = percent});
+    defaults.AdInfoes->push_back(Trevik::Ad::Mpo::AdInfoMpo(spot, 0, percent));
   EXPECT_EQ(Encoded(defaults), "92 93 93 01 00 28 93 02 00 64 93 03 00 28 00");
 
-  Trevik::Ad::Mpo::AdInfoMpo forms{.spot = 200, .type = -1, .percent = 40};
+  Trevik::Ad::Mpo::AdInfoMpo forms(200, -1, 40);
   EXPECT_EQ(Encoded(forms), "93 cc c8 ff 28");
   auto longer =
       mp::DecodeAs<Trevik::Ad::Mpo::AdInfoMpo>(Raw({0x95, 0x02, 0x00, 0x64, 0x81, 0xa1, 'k', 0x90, 0x07}));
