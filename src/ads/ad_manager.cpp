@@ -23,7 +23,7 @@ std::vector<std::uint8_t> ParseCacheText(std::string_view text) {
   std::vector<std::uint8_t> bytes;
   std::size_t start = 0;
   while (true) {
-    std::size_t end = text.find(AdManager::kCacheSplitKey, start);
+    std::size_t end = text.find(AdManager::CacheSplitKey, start);
     std::string_view piece =
         text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     unsigned value = 0;
@@ -162,7 +162,7 @@ std::string AdManager::CacheText(const Mpo::AdInfoesMpo& table) {
   auto bytes = platform::msgpack::EncodeAs(table);
   std::string text;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) text += kCacheSplitKey;
+    if (i > 0) text += CacheSplitKey;
     text += std::to_string(bytes[i]);
   }
   return text;

@@ -19,7 +19,7 @@ class AdManager {
  public:
   static constexpr std::string_view kCacheKeyPrefix = "uXM58j3KSFFJm4XXCQajyqnbADNxUejH_";
   static constexpr std::string_view kDataVerKeyPrefix = "zcRMCi5DfubZ9eUdeVkAnVYAUStrqQ6q_";
-  static constexpr char kCacheSplitKey = ',';
+  static constexpr char CacheSplitKey = ',';
 
   // With an empty cache key nothing is ever stored. Throws when the stored table can't be read; the
   // stored copy is then gone, so the next run starts from the defaults.

@@ -78,7 +78,8 @@ engine::Task<> AdPlayer::ShowAd(CancellationToken token, bool waitForLoad) {
     FinishAction();
     co_return;
   }
-  DisposeCancellationTokenSources();
+  DisposeCancellationTokenSource(showCancellationTokenSource_);
+  DisposeCancellationTokenSource(timeOutCancellationTokenSource_);
   if (LogsEachStep())
     engine::log::Info("{} : Show {}, Time = {}", ClassName(), client->ClassName(), SecondsSinceLoadStart());
   else
@@ -114,14 +115,12 @@ engine::Task<> AdPlayer::CheckTimeOut(CancellationToken token) {
   isShowRequest_ = false;
 }
 
-void AdPlayer::DisposeCancellationTokenSources() {
-  showCancellationTokenSource_.Cancel();
-  timeOutCancellationTokenSource_.Cancel();
-}
+void AdPlayer::DisposeCancellationTokenSource(const CancellationSource& tokenSource) { tokenSource.Cancel(); }
 
 void AdPlayer::FinishAction() {
   engine::log::Info("{} : FinishAction", ClassName());
-  DisposeCancellationTokenSources();
+  DisposeCancellationTokenSource(showCancellationTokenSource_);
+  DisposeCancellationTokenSource(timeOutCancellationTokenSource_);
   CloseRequest();
 }
 

@@ -52,7 +52,8 @@ class AdPlayer : public AdInvoker {
  private:
   engine::Task<> ShowAd(CancellationToken token, bool waitForLoad);
   engine::Task<> CheckTimeOut(CancellationToken token);
-  void DisposeCancellationTokenSources();
+  // Cancels the source, so that every wait on its token ends.
+  static void DisposeCancellationTokenSource(const CancellationSource& tokenSource);
   double SecondsSinceLoadStart() const;
 
   int preloadSpot_;

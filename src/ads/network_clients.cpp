@@ -182,6 +182,12 @@ void NetworkVideo::HandleRewardBasedVideoOpened() {
   adEvent().OnAdOpening();
 }
 
+void NetworkVideo::OnAdStarted() {
+  engine::log::Info("HandleRewardBasedVideoStarted event received");
+  SetAdStatus(AdStatus::Show);
+  adEvent().OnAdOpening();
+}
+
 void NetworkVideo::HandleRewardedAdFailedToShow(const std::string& message) {
   engine::log::Info("HandleRewardedAdFailedToShow event received with message: {}", message);
   SetAdStatus(AdStatus::FailedLoaded);

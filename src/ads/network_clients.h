@@ -48,6 +48,10 @@ class NetworkVideo final : public AdClientBase {
   void Show() override;
   std::string_view ClassName() const override { return "NetworkVideo"; }
 
+  // A video's start, reported as its opening. The network reports no start of its own, so no event
+  // leads here.
+  void OnAdStarted();
+
   const bool isTest;
 
  private:

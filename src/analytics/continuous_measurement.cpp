@@ -96,4 +96,11 @@ void ContinuousMeasurement::Measure() const {
   }
 }
 
+void ContinuousMeasurement::Delete() const {
+  auto& prefs = platform::Prefs();
+  prefs.DeleteKey(SaveKey + FirstTimeSaveKey);
+  prefs.DeleteKey(SaveKey + IsFinishSaveKey);
+  prefs.Save();
+}
+
 }  // namespace Orbelle::Analytics

@@ -23,6 +23,8 @@ class ContinuousMeasurement {
 
   // Throws when the stored first time can't be read back.
   void Measure() const;
+  // Forgets the measurement: the next Measure starts it again.
+  void Delete() const;
 
   double Next;
   double Period;

@@ -1,5 +1,7 @@
 #include "analytics/web_analytics.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/draw/screen.h"
 #include "platform/analytics_service.h"
@@ -60,16 +62,73 @@ WebAnalytics::Hit WebAnalytics::PurchaseHit(int productIndex, std::string_view p
   return hit;
 }
 
-void WebAnalytics::LogScreen(std::string_view screenName) const { Send(ScreenHit(screenName)); }
+WebAnalytics::Hit WebAnalytics::EventHit(std::string_view eventName, std::string_view description) const {
+  Hit hit = Common("event");
+  hit.emplace_back("qt", kQueueTime);
+  hit.emplace_back("ec", std::string(eventName));
+  hit.emplace_back("ea", std::string(description));
+  return hit;
+}
+
+void WebAnalytics::AddDictionary(Hit& hit, const Dictionary& extra) {
+  for (const auto& [name, value] : extra) {
+    auto same = std::find_if(hit.begin(), hit.end(), [&](const auto& entry) { return entry.first == name; });
+    if (same == hit.end())
+      hit.emplace_back(name, value);
+    else
+      same->second = value;
+  }
+}
+
+WebAnalytics::Dictionary WebAnalytics::ToDictionary(const Hit& collection) {
+  Dictionary dictionary;
+  for (const auto& [name, value] : collection) {
+    auto [entry, added] = dictionary.try_emplace(name, value);
+    if (!added) entry->second += "," + value;
+  }
+  return dictionary;
+}
+
+void WebAnalytics::LogScreen(std::string_view screenName, const Dictionary& extra) const {
+  Send(ScreenHit(screenName), extra);
+}
+void WebAnalytics::LogScreen(std::string_view screenName) const { LogScreen(screenName, Dictionary{}); }
+void WebAnalytics::LogScreen(std::string_view screenName, const Hit& extra) const {
+  LogScreen(screenName, ToDictionary(extra));
+}
+
+void WebAnalytics::LogEvent(std::string_view eventName, std::string_view description,
+                            const Dictionary& extra) const {
+  Send(EventHit(eventName, description), extra);
+}
+void WebAnalytics::LogEvent(std::string_view eventName, std::string_view description) const {
+  LogEvent(eventName, description, Dictionary{});
+}
+void WebAnalytics::LogEvent(std::string_view eventName, std::string_view description,
+                            const Hit& extra) const {
+  LogEvent(eventName, description, ToDictionary(extra));
+}
 
 void WebAnalytics::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
                                std::string_view sku, std::string_view price, std::string_view itemNum,
+                               std::string_view transactionId, std::string_view cu,
+                               const Dictionary& extra) const {
+  Send(PurchaseHit(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu), extra);
+}
+void WebAnalytics::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
+                               std::string_view sku, std::string_view price, std::string_view itemNum,
                                std::string_view transactionId, std::string_view cu) const {
-  Send(PurchaseHit(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu));
+  LogPurchase(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu, Dictionary{});
+}
+void WebAnalytics::LogPurchase(int productIndex, std::string_view productId, std::string_view itemName,
+                               std::string_view sku, std::string_view price, std::string_view itemNum,
+                               std::string_view transactionId, std::string_view cu, const Hit& extra) const {
+  LogPurchase(productIndex, productId, itemName, sku, price, itemNum, transactionId, cu, ToDictionary(extra));
 }
 
-void WebAnalytics::Send(Hit hit) const {
+void WebAnalytics::Send(Hit hit, const Dictionary& extra) const {
   if (url_.empty()) return;
+  AddDictionary(hit, extra);
   platform::http::Request request{.url = url_, .timeout = kHitTimeout};
   for (auto& [name, value] : hit) request.form.push_back({std::move(name), std::move(value)});
   // Sent and forgotten: a hit that can't be sent is lost.

@@ -152,22 +152,22 @@ void Dialog::Pose(AnimType kind, float p, bool opening, const engine::AnimationC
   };
   switch (kind) {
     case AnimType::PoppingScale:
-      rect.SetLocalScale(between(engine::Ease::InBack, engine::Ease::OutBack, kClosedScale, kOpenScale));
+      rect.SetLocalScale(between(engine::Ease::InBack, engine::Ease::OutBack, closedScale, kOpenScale));
       break;
     case AnimType::Slide_Up:
       UiRectExtensions::SetAnchoredPositionY(
-          rect, between(engine::Ease::InBack, engine::Ease::OutBack, -kOutScreenY, 0));
+          rect, between(engine::Ease::InBack, engine::Ease::OutBack, -OutScreenY, 0));
       break;
     case AnimType::Curtain:
       UiRectExtensions::SetAnchoredPositionY(
-          rect, between(engine::Ease::InOutQuart, engine::Ease::InOutQuart, kOutScreenY, 0));
+          rect, between(engine::Ease::InOutQuart, engine::Ease::InOutQuart, OutScreenY, 0));
       break;
     case AnimType::ScaleY:
       rect.SetLocalScale(
           {rect.LocalScale().x, between(engine::Ease::InOutQuart, engine::Ease::InOutQuart, 0, kOpenScale)});
       break;
     case AnimType::LinearScale:
-      rect.SetLocalScale(between(engine::Ease::Linear, engine::Ease::Linear, kClosedScale, kOpenScale));
+      rect.SetLocalScale(between(engine::Ease::Linear, engine::Ease::Linear, closedScale, kOpenScale));
       break;
     case AnimType::AnimationClip:
       if (clip) clip->Sample(node(), clip->Length() * (opening ? p : 1 - p));
@@ -185,13 +185,13 @@ void Dialog::PoseEnd(AnimType kind, bool opening, const engine::AnimationClip* c
   switch (kind) {
     case AnimType::PoppingScale:
     case AnimType::LinearScale:
-      rect.SetLocalScale(opening ? kOpenScale : kClosedScale);
+      rect.SetLocalScale(opening ? kOpenScale : closedScale);
       break;
     case AnimType::Slide_Up:
-      UiRectExtensions::SetAnchoredPositionY(rect, opening ? 0 : -kOutScreenY);
+      UiRectExtensions::SetAnchoredPositionY(rect, opening ? 0 : -OutScreenY);
       break;
     case AnimType::Curtain:
-      UiRectExtensions::SetAnchoredPositionY(rect, opening ? 0 : kOutScreenY);
+      UiRectExtensions::SetAnchoredPositionY(rect, opening ? 0 : OutScreenY);
       break;
     case AnimType::ScaleY:
       rect.SetLocalScale({rect.LocalScale().x, opening ? kOpenScale : 0});

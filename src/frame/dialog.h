@@ -27,9 +27,9 @@ class Dialog : public DialogBase {
   };
 
   // How far below (Slide_Up) or above (Curtain) the window starts and ends out of sight.
-  static constexpr float kOutScreenY = 800;
+  static constexpr float OutScreenY = 800;
   // The window's scale at the closed end of the scaling kinds.
-  static constexpr float kClosedScale = 0.8f;
+  static constexpr float closedScale = 0.8f;
   static constexpr float kDefaultOpenTime = 0.5f;
   static constexpr float kDefaultCloseTime = 0.33333334f;
   static constexpr float kDefaultMaxAlpha = 0.55f;

@@ -70,10 +70,15 @@ void DialogBase::Open(std::vector<engine::Ref<engine::Node>> hideObjects) {
 
 void DialogBase::Close() { SetOpenFlag(false); }
 
-int DialogBase::GetOpenedWindowNum() {
+void DialogBase::RemoveNullInstance() {
   auto& list = L().openWindows;
   for (std::size_t i = list.size(); i-- > 0;)
     if (!list[i]) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+int DialogBase::GetOpenedWindowNum() {
+  RemoveNullInstance();
+  auto& list = L().openWindows;
   return static_cast<int>(
       std::count_if(list.begin(), list.end(), [](const auto& d) { return d->IsOpened(); }));
 }
@@ -108,10 +113,10 @@ void DialogBase::SetSortingOrder(int order) {
 }
 
 void DialogBase::AddOpenWindow() {
-  auto& list = L().openWindows;
   // A dialog destroyed while open (its scene unloaded under it) never removes itself; without this
   // every scene change that leaves a popup open would add one for good.
-  std::erase_if(list, [](const engine::Ref<DialogBase>& d) { return !d; });
+  RemoveNullInstance();
+  auto& list = L().openWindows;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
 }
 

@@ -56,6 +56,8 @@ class DialogBase : public engine::Component {
   int SortingOrder() const;
   void SetSortingOrder(int order);
 
+  // Drops the destroyed dialogs from the list of open ones, from the last to the first.
+  static void RemoveNullInstance();
   void AddOpenWindow();
   void RemoveOpenWindow();
   void SetShowTop();

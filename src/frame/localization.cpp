@@ -104,15 +104,16 @@ const KeyValue* Localization::GetKeyValue(std::string_view key, const std::vecto
   return nullptr;
 }
 
-std::string Localization::GetText(std::string_view key) {
-  Localization& table = Instance();
-  auto found = table.rowOfKey_.find(std::string(key));
-  const KeyValue* row = found == table.rowOfKey_.end() ? nullptr : &table.data_[found->second];
+std::string Localization::GetText(std::string_view key) { return Instance()._GetText(key); }
+
+std::string Localization::_GetText(std::string_view key) const {
+  auto found = rowOfKey_.find(std::string(key));
+  const KeyValue* row = found == rowOfKey_.end() ? nullptr : &data_[found->second];
   if (!row) {
     engine::log::Warning("Localization UndefinedKey : {}", key);
     return std::string(key);
   }
-  const std::string* value = row->Value(table.GetLanguageIndex());
+  const std::string* value = row->Value(GetLanguageIndex());
   return value ? *value : std::string(key);
 }
 
@@ -130,12 +131,14 @@ int Localization::GetLanguageIndex() const {
 bool Localization::Initialize(int languageIndex) {
   const std::vector<std::string>& languages = Languages();
   if (languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= languages.size()) languageIndex = 0;
-  return Instance().Switch(languages[static_cast<std::size_t>(languageIndex)]);
+  return Instance()._Initialize(languages[static_cast<std::size_t>(languageIndex)]);
 }
 
-bool Localization::Initialize(std::string_view languageName) { return Instance().Switch(languageName); }
+bool Localization::Initialize(std::string_view languageName) { return Instance()._Initialize(languageName); }
 
-bool Localization::Switch(std::string_view languageName) {
+bool Localization::_Initialize() { return _Initialize(std::string(mainLanguage_)); }
+
+bool Localization::_Initialize(std::string_view languageName) {
   mainLanguage_ = std::string(languageName);
   DropGoneTexts();
   int index = GetLanguageIndex();
@@ -155,48 +158,58 @@ void Localization::DropGoneImages() {
 }
 
 void Localization::SetLocalizationText(std::string_view key, engine::Text& text) {
-  Localization& table = Instance();
-  table.Register(key, text, table.mainLanguage_);
+  Instance()._SetLocalizationText(key, text);
 }
 
 void Localization::SetLocalizationText(std::string_view key, engine::Text& text,
                                        std::string_view languageName) {
-  Instance().Register(key, text, languageName);
+  Instance()._SetLocalizationText(key, text, languageName);
 }
 
-void Localization::Register(std::string_view key, engine::Text& text, std::string_view languageName) {
+void Localization::_SetLocalizationText(std::string_view key, engine::Text& text) {
+  _SetLocalizationText(key, text, std::string(mainLanguage_));
+}
+
+void Localization::_SetLocalizationText(std::string_view key, engine::Text& text,
+                                        std::string_view languageName) {
   if (key.empty()) return;
+  SetKeyAndTextMesh(key, text).Set(data_, GetLanguageIndex(languageName));
+}
+
+KeyAndTextMesh& Localization::SetKeyAndTextMesh(std::string_view key, engine::Text& text) {
   DropGoneTexts();
   auto entry = std::find_if(keyAndTextList_.begin(), keyAndTextList_.end(),
                             [&](const KeyAndTextMesh& e) { return e.text.get() == &text; });
-  if (entry == keyAndTextList_.end()) {
-    keyAndTextList_.push_back({std::string(key), engine::Ref<engine::Text>(text)});
-    entry = keyAndTextList_.end() - 1;
-  } else {
-    entry->key = std::string(key);
-  }
-  entry->Set(data_, GetLanguageIndex(languageName));
+  if (entry == keyAndTextList_.end())
+    return keyAndTextList_.emplace_back(KeyAndTextMesh{std::string(key), engine::Ref<engine::Text>(text)});
+  entry->key = std::string(key);
+  return *entry;
 }
 
 void Localization::SetLocalizationImage(LocalizationImage& image) {
-  Localization& table = Instance();
-  table.DropGoneImages();
-  auto& images = table.localizationImageList_;
-  if (std::find(images.begin(), images.end(), &image) == images.end()) images.emplace_back(image);
-  image.SetLocalizationImageSprite(table.GetLanguageIndex());
+  Instance().SetLocalizationImageList(image);
 }
 
-std::string Localization::GetLanguageText(std::string_view text) {
+void Localization::SetLocalizationImageList(LocalizationImage& image) {
+  DropGoneImages();
+  if (std::find(localizationImageList_.begin(), localizationImageList_.end(), &image) ==
+      localizationImageList_.end())
+    localizationImageList_.emplace_back(image);
+  image.SetLocalizationImageSprite(GetLanguageIndex());
+}
+
+std::string Localization::GetLanguageText(std::string_view text) { return Instance()._GetLanguageText(text); }
+
+std::string Localization::_GetLanguageText(std::string_view text) const {
   if (text.empty()) return {};
-  Localization& table = Instance();
-  int index = table.GetLanguageIndex();
+  int index = GetLanguageIndex();
   std::size_t start = 0;
   for (int part = 0; part < index; ++part) {
-    std::size_t split = text.find(table.split_, start);
+    std::size_t split = text.find(split_, start);
     if (split == std::string_view::npos) return {};
-    start = split + table.split_.size();
+    start = split + split_.size();
   }
-  std::size_t end = text.find(table.split_, start);
+  std::size_t end = text.find(split_, start);
   return std::string(
       text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }

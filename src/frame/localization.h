@@ -57,6 +57,18 @@ class Localization {
   // The first row with that key, in table order; none when there is no such row.
   static const KeyValue* GetKeyValue(std::string_view key, const std::vector<KeyValue>& data);
 
+  // What the static operations do, on this table.
+  bool _Initialize(std::string_view languageName);
+  // Sets every registered label and image again in the current language.
+  bool _Initialize();
+  void _SetLocalizationText(std::string_view key, engine::Text& text);
+  void _SetLocalizationText(std::string_view key, engine::Text& text, std::string_view languageName);
+  // The label's one entry, which takes the key; made when the label has none.
+  KeyAndTextMesh& SetKeyAndTextMesh(std::string_view key, engine::Text& text);
+  std::string _GetText(std::string_view key) const;
+  std::string _GetLanguageText(std::string_view text) const;
+  void SetLocalizationImageList(LocalizationImage& image);
+
   // For tests: the registered labels and images that are still alive.
   std::size_t RegisteredTextCount() const;
   std::size_t RegisteredImageCount() const;
@@ -64,8 +76,6 @@ class Localization {
  private:
   Localization();
   void Load(const std::string& path);
-  bool Switch(std::string_view languageName);
-  void Register(std::string_view key, engine::Text& text, std::string_view languageName);
   void DropGoneTexts();
   void DropGoneImages();
 

@@ -46,3 +46,11 @@ void UGUIImageAndImageInfos::Set(int languageIndex) {
   target->SetSprite(info->sprite);
   target->rect().SetSize(info->size);
 }
+
+void SelectableAndSpriteState::Set(int languageIndex) {
+  engine::Selectable* control = selectable.get();
+  if (!control) return;
+  bool listed = languageIndex >= 0 && static_cast<std::size_t>(languageIndex) < spriteStates.size();
+  control->SetSpriteState(listed ? spriteStates[static_cast<std::size_t>(languageIndex)]
+                                 : engine::Selectable::SpriteState{});
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/controls/selectable.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/draw/image.h"
@@ -53,5 +54,14 @@ struct UGUIImageAndImageInfos {
   std::vector<ImageInfo> imageInfos;
 
   // Shows the entry of that language at its size; without an entry or a sprite there, no sprite.
+  void Set(int languageIndex);
+};
+
+// A control with one set of state pictures per language.
+struct SelectableAndSpriteState {
+  engine::Ref<engine::Selectable> selectable;
+  std::vector<engine::Selectable::SpriteState> spriteStates;
+
+  // The control takes that language's set; without an entry there, an empty set.
   void Set(int languageIndex);
 };

@@ -33,20 +33,15 @@ int Truncated(float second) {
 // 64 bits, so that the added second cannot overflow.
 std::int64_t Total(int second, bool countDown) { return std::int64_t{second} + (countDown ? 1 : 0); }
 
-// At least two digits, zero-padded, with the sign in front.
-std::string TwoDigits(std::int64_t value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
-}
-
 std::string HourForm(std::int64_t total) {
-  return TwoDigits(total / kSecondsPerHour) + ":" + TwoDigits(total % kSecondsPerHour / kSecondsPerMinute) +
-         ":" + TwoDigits(total % kSecondsPerMinute);
+  return engine::TwoDigits(total / kSecondsPerHour) + ":" +
+         engine::TwoDigits(total % kSecondsPerHour / kSecondsPerMinute) + ":" +
+         engine::TwoDigits(total % kSecondsPerMinute);
 }
 
 std::string MinuteForm(std::int64_t total) {
-  return TwoDigits(total % kSecondsPerHour / kSecondsPerMinute) + ":" + TwoDigits(total % kSecondsPerMinute);
+  return engine::TwoDigits(total % kSecondsPerHour / kSecondsPerMinute) + ":" +
+         engine::TwoDigits(total % kSecondsPerMinute);
 }
 
 // An hour or more, counting the added second: 3599 seconds left in a countdown is a full hour.
@@ -94,7 +89,7 @@ std::string TimeToString::GetMinutesString(float checkTime, bool countDown) {
 }
 
 std::string TimeToString::GetMinutesOnlyString(int second, bool countDown) {
-  return TwoDigits(Total(second, countDown) % kSecondsPerHour / kSecondsPerMinute);
+  return engine::TwoDigits(Total(second, countDown) % kSecondsPerHour / kSecondsPerMinute);
 }
 std::string TimeToString::GetMinutesOnlyString(float second, bool countDown) {
   return GetMinutesOnlyString(Truncated(second), countDown);

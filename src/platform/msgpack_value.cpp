@@ -248,6 +248,38 @@ nlohmann::json ToJsonTree(const Value& value) {
   });
 }
 
+Value FromJsonTree(const nlohmann::json& json, const Limits& limits) {
+  switch (json.type()) {
+    case nlohmann::json::value_t::boolean:
+      return Value(json.get<bool>());
+    case nlohmann::json::value_t::number_integer:
+      return Value(json.get<std::int64_t>());
+    case nlohmann::json::value_t::number_unsigned:
+      return Value(json.get<std::uint64_t>());
+    case nlohmann::json::value_t::number_float:
+      return Value(json.get<double>());
+    case nlohmann::json::value_t::string:
+      return Value(json.get<std::string>());
+    case nlohmann::json::value_t::array: {
+      if (json.size() > limits.maxItems) throw Error(fmt::format("a container of {} elements", json.size()));
+      Value::Array items;
+      items.reserve(json.size());
+      for (const auto& item : json) items.push_back(FromJsonTree(item, limits));
+      return Value(std::move(items));
+    }
+    case nlohmann::json::value_t::object: {
+      if (json.size() > limits.maxItems) throw Error(fmt::format("a container of {} elements", json.size()));
+      Value::Map entries;
+      entries.reserve(json.size());
+      for (const auto& [key, item] : json.items())
+        entries.emplace_back(Value(key), FromJsonTree(item, limits));
+      return Value(std::move(entries));
+    }
+    default:
+      return Value();
+  }
+}
+
 }  // namespace
 
 std::optional<bool> Value::Bool() const {
@@ -342,6 +374,26 @@ Bytes Encode(const Value& value) {
 
 std::string ToJson(const Value& value) {
   return ToJsonTree(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+Value FromJson(std::string_view text, const Limits& limits) {
+  if (text.size() > limits.maxBytes) throw Error(fmt::format("a document of {} bytes", text.size()));
+  // The depth is checked while parsing, before a deep document is built.
+  auto depth = [&limits](int level, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    bool opens = event == nlohmann::json::parse_event_t::array_start ||
+                 event == nlohmann::json::parse_event_t::object_start;
+    // level counts the containers already open.
+    if (opens && static_cast<std::size_t>(level) >= limits.maxDepth)
+      throw Error(fmt::format("nested deeper than {}", limits.maxDepth));
+    return true;
+  };
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text, depth);
+  } catch (const nlohmann::json::exception& e) {
+    throw Error(std::string("not JSON: ") + e.what());
+  }
+  return FromJsonTree(json, limits);
 }
 
 }  // namespace platform::msgpack

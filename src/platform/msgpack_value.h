@@ -124,4 +124,8 @@ Bytes Encode(const Value& value);
 // One line of JSON for the log: binary data as arrays of byte values, timestamps as UTC text.
 std::string ToJson(const Value& value);
 
+// A JSON document as a value: objects become maps keyed by text, numbers integers where they are
+// whole and fit. The limits apply as to a decode. Throws Error.
+Value FromJson(std::string_view text, const Limits& limits = {});
+
 }  // namespace platform::msgpack

@@ -1,7 +1,9 @@
 #include "puzzle/square_data.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+
+#include "engine/core/format.h"
 
 namespace Orbelle::Game {
 namespace {
@@ -29,11 +31,8 @@ std::optional<std::string> SquareData::GetSpriteName(SquareCategory category, in
   switch (category) {
     case SquareCategory::Tile:
     case SquareCategory::WrappedTile:
-    case SquareCategory::LockedTile: {
-      char face[16];
-      std::snprintf(face, sizeof face, "%02d", std::max(tilePattern, kLowestFace));
-      return std::string(tileDesign != 0 ? "tile_m" : "tile_") + face;
-    }
+    case SquareCategory::LockedTile:
+      return (tileDesign != 0 ? "tile_m" : "tile_") + engine::TwoDigits(std::max(tilePattern, kLowestFace));
     case SquareCategory::Bear:
     case SquareCategory::LargeBear:
       return "object_l";

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
 #include "frame/scene_transition.h"
+#include "home/notification/local_notification_controller.h"
 #include "home/update_dialog.h"
 #include "scenes/ad_screens.h"
 #include "scenes/game/game_screens.h"
@@ -74,6 +75,8 @@ void BuildBoot(engine::Scene& scene) {
   main.adInterstitial = &interstitial;
   main.adVideo = &video;
   main.purchaseManager = &root.Add<PurchaseManager>();
+  // Here, so that every pause and quit of the run sets the reminders, whatever scene is showing.
+  root.Add<Orbelle::LocalNotification::LocalNotificationController>();
   main.updateDialog = &AddUpdateDialog(root);
   AddAdScreens(root);
   AddStoreSheet(root);

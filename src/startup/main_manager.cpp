@@ -49,11 +49,7 @@ std::unique_ptr<Orbelle::Controllers::UserController>& TheUser() {
 }
 
 AdInfoMpo Entry(int spot, AdType type, int percent) {
-  AdInfoMpo info;
-  info.spot = spot;
-  info.type = static_cast<int>(type);
-  info.percent = percent;
-  return info;
+  return AdInfoMpo(spot, static_cast<int>(type), percent);
 }
 
 // Logs the failure of a step with its full text; the sequence goes on with the next.

@@ -85,6 +85,16 @@ TEST_F(Clients, SimulatedClientsReportAtOnceOnTheCallersThread) {
   EXPECT_EQ(video->adStatus(), AdStatus::Closed);
 }
 
+TEST_F(Clients, AVideosStartCountsAsItsOpening) {
+  Receiver receiver;
+  AdEventHandle handle(receiver);
+  auto video = std::make_shared<NetworkVideo>("v", AdUnit{}, true);
+  video->Load(handle);
+  video->OnAdStarted();
+  EXPECT_EQ(video->adStatus(), AdStatus::Show);
+  EXPECT_EQ(receiver.Seen(), (std::vector<std::string>{"loaded NetworkVideo", "opening"}));
+}
+
 TEST_F(Clients, TheDummyIsAlwaysLoadedAndClosesWithoutOpening) {
   Receiver receiver;
   AdEventHandle handle(receiver);

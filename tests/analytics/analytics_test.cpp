@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "analytics/att_manager.h"
 #include "analytics/continuous_measurement.h"
 #include "analytics/install_referrer.h"
 #include "analytics/web_analytics.h"
@@ -89,6 +90,51 @@ TEST(Retention, TheStoredTimeReadsBackInEitherLanguage) {
   EXPECT_EQ(Orbelle::Analytics::ParseLocalTimeText("2026/05/01 9:05:00 trailing"), std::nullopt);
 }
 
+TEST(Retention, DeletingStartsTheMeasurementAfresh) {
+  ContinuousMeasurement measurement = ContinuousMeasurement::FromHours(8, 24, "Login_8_24", std::nullopt);
+  measurement.Measure();
+  engine::clock::SetOffset(8h);
+  measurement.Measure();
+  ASSERT_EQ(platform::Prefs().GetInt("Login_8_24.IsFinish"), 1);
+  measurement.Delete();
+  EXPECT_FALSE(platform::Prefs().HasKey("Login_8_24.IsFinish"));
+  EXPECT_FALSE(platform::Prefs().HasKey("Login_8_24.FirstTime"));
+  testenv::LogLines log;
+  measurement.Measure();
+  EXPECT_EQ(log.Count(kEvent), 0) << "a new first time, from which the window is counted again";
+  EXPECT_FALSE(platform::Prefs().GetString("Login_8_24.FirstTime").empty());
+}
+
+TEST(Consent, TheStepPassesStraightThroughAndItsNodeGoesWithTheAnswer) {
+  int finished = 0;
+  Orbelle::Analytics::ATTManager::Check([&] { ++finished; });
+  EXPECT_EQ(finished, 1) << "before Check returned";
+  Orbelle::Analytics::ATTManager::Check(nullptr);
+
+  engine::scenes::Register("Consent", [](engine::Scene& scene) {
+    scene.root().AddChild("att").Add<Orbelle::Analytics::ATTManager>().node().SetActive(false);
+  });
+  ASSERT_TRUE(engine::scenes::LoadNow("Consent"));
+  engine::Node* node = engine::scenes::Active()->root().Find("att");
+  auto* step = node->Get<Orbelle::Analytics::ATTManager>();
+  step->Initialize([&] { ++finished; });
+  EXPECT_TRUE(node->ActiveSelf());
+  step->ClickNext();
+  EXPECT_EQ(finished, 1);
+  step->CallbackFunction(3);
+  EXPECT_EQ(finished, 2);
+  EXPECT_TRUE(node->IsDestroying());
+  engine::scenes::Shutdown();
+}
+
+TEST(WebAnalyticsHits, ExtraParametersGoAfterAHitsOwnAndTakeTheirPlace) {
+  WebAnalytics::Hit hit = {{"t", "event"}, {"cd", "Home"}};
+  WebAnalytics::AddDictionary(hit, WebAnalytics::ToDictionary({{"cd", "Shop"}, {"x", "1"}, {"x", "2"}}));
+  EXPECT_EQ(hit, (WebAnalytics::Hit{{"t", "event"}, {"cd", "Shop"}, {"x", "1,2"}}));
+  WebAnalytics::AddDictionary(hit, {});
+  EXPECT_EQ(hit.size(), 3u);
+}
+
 TEST(WebAnalyticsHits, TheClientIdIsMadeOnceAndAgainWhenDeleted) {
   std::string id = WebAnalyticsManager::ClientId();
   EXPECT_EQ(id.size(), 36u);
@@ -108,8 +154,9 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   sender.LogScreen("Home");
   sender.LogPurchase(2, "coin_3", "coin_3", "coin_3", "480", "1", "T-1", "");
   sender.LogPurchase(0, "coin_1", "coin_1", "coin_1", "120", "1", "T-2", "JPY");
+  sender.LogEvent("tap", "shop", WebAnalytics::Hit{{"el", "coin pack"}});
   auto until = std::chrono::steady_clock::now() + 5s;
-  while (std::chrono::steady_clock::now() < until && server.Hits().size() < 3) {
+  while (std::chrono::steady_clock::now() < until && server.Hits().size() < 4) {
     platform::http::Poll();
     std::this_thread::sleep_for(2ms);
   }
@@ -118,13 +165,14 @@ TEST(WebAnalyticsHits, ScreenViewsAndTransactionsArePostedInTheirOrder) {
   std::string common = "v=1&ul=English&t={}&sr=720x1280&an=Orbelle&tid=UA-000000000-00&aid=&cid=cid-1&av=" +
                        platform::device::AppVersion();
   auto with = [&](const char* type) { return fmt::format(fmt::runtime(common), type); };
-  ASSERT_EQ(bodies.size(), 3u);
+  ASSERT_EQ(bodies.size(), 4u);
   std::sort(bodies.begin(), bodies.end());  // they may arrive in any order
-  EXPECT_EQ(bodies[0], with("screenview") + "&qt=2500&cd=Home");
-  EXPECT_EQ(bodies[1],
+  EXPECT_EQ(bodies[0], with("event") + "&qt=2500&ec=tap&ea=shop&el=coin%20pack");
+  EXPECT_EQ(bodies[1], with("screenview") + "&qt=2500&cd=Home");
+  EXPECT_EQ(bodies[2],
             with("transaction") +
                 "&pr0id=coin_1&pr0nm=coin_1&pr0pr=120&pr0qt=1&ta=App%20Store&ti=T-2&tr=120&qt=2500&cu=JPY");
-  EXPECT_EQ(bodies[2],
+  EXPECT_EQ(bodies[3],
             with("transaction") +
                 "&pr2id=coin_3&pr2nm=coin_3&pr2pr=480&pr2qt=1&ta=App%20Store&ti=T-1&tr=480&qt=2500");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,20 @@ TEST(Format, FillsNumberedPlacesAndLeavesABrokenTextAsItStands) {
   EXPECT_EQ(engine::Format("{oops", {std::int64_t{1}}), "{oops");
   engine::log::RemoveListener(id);
   EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST(Format, TwoDigitsPadsAfterTheSignAndKeepsLongerNumbers) {
+  const struct {
+    std::int64_t value;
+    const char* text;
+  } cases[] = {{0, "00"},
+               {5, "05"},
+               {59, "59"},
+               {100, "100"},
+               {-5, "-05"},
+               {-120, "-120"},
+               {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"}};
+  for (const auto& c : cases) EXPECT_EQ(engine::TwoDigits(c.value), c.text) << c.value;
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(Dialogs, OpeningAndClosingAnimateOnTheHostBlockTapsAndDropRequestsMadeMea
   EXPECT_FALSE(p->dialog->OpenFlag());
   EXPECT_EQ(p->closed, 1);
   EXPECT_EQ(p->opened, 1);
-  EXPECT_FLOAT_EQ(p->Rect().LocalScale().x, Dialog::kClosedScale);
+  EXPECT_FLOAT_EQ(p->Rect().LocalScale().x, Dialog::closedScale);
   EXPECT_EQ(p->back->GetColor().a, 0);
   EXPECT_EQ(DialogBase::GetOpenedWindowNum(), 0);
   EXPECT_TRUE(DialogBase::OpenWindowList().empty());

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls/button.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/text.h"
 #include "frame/asset_folder.h"
+#include "frame/font_manager.h"
 #include "frame/localization_image.h"
 #include "frame/localization_text.h"
 #include "support/test_env.h"
@@ -201,6 +204,72 @@ TEST_F(LocalizedScene, ImagesShowTheirLanguagesSprite) {
   EXPECT_EQ(logo.rect().SizeDelta(), (engine::Vec2{240, 80}));
   binding.Set(2);
   EXPECT_EQ(logo.GetSprite(), nullptr) << "no entry for the language: no sprite";
+}
+
+TEST_F(LocalizedScene, TheTableReappliesItsLanguageAndKeepsOneEntryALabel) {
+  engine::scenes::Register("Shop",
+                           [](engine::Scene& scene) { scene.root().AddChild("coin").Add<engine::Text>(); });
+  ASSERT_TRUE(engine::scenes::LoadNow("Shop"));
+  Localization& table = Localization::Instance();
+  engine::Text& coin = Label("coin");
+  table._SetLocalizationText("142", coin);
+  EXPECT_EQ(table.SetKeyAndTextMesh("128", coin).key, "128");
+  EXPECT_EQ(table.RegisteredTextCount(), 1u) << "the label's entry took the new key";
+  coin.SetText("typed");
+  EXPECT_TRUE(table._Initialize());
+  EXPECT_EQ(coin.GetText(), "新しいバージョン\nです")
+      << "set again in the current language, with its last key";
+  EXPECT_EQ(table._GetLanguageText("A\tB"), "A");
+}
+
+// A control whose state pictures differ by language; a language without its set gets an empty one.
+TEST_F(LocalizedScene, AControlTakesItsLanguagesStatePictures) {
+  engine::SpriteAtlas& atlas = engine::sprites::AddAtlas("states");
+  atlas.sprites().push_back({.name = "pressed_ja"});
+  atlas.sprites().push_back({.name = "pressed_en"});
+  engine::scenes::Register("Title",
+                           [](engine::Scene& scene) { scene.root().AddChild("ok").Add<engine::Button>(); });
+  ASSERT_TRUE(engine::scenes::LoadNow("Title"));
+  auto& button = *engine::scenes::Active()->root().Find("ok")->Get<engine::Button>();
+  SelectableAndSpriteState binding{
+      &button,
+      {{.pressedSprite = atlas.GetSprite("pressed_ja")}, {.pressedSprite = atlas.GetSprite("pressed_en")}}};
+  const struct {
+    int language;
+    const char* pressed;
+  } cases[] = {{1, "pressed_en"}, {0, "pressed_ja"}, {2, nullptr}, {-1, nullptr}};
+  for (const auto& c : cases) {
+    binding.Set(c.language);
+    const engine::Sprite* pressed = button.GetSpriteState().pressedSprite;
+    EXPECT_EQ(pressed ? pressed->name : "", c.pressed ? c.pressed : "") << c.language;
+  }
+}
+
+TEST_F(LocalizedScene, TheFontManagerOffersItsLabelsFontsAndChangesNoText) {
+  EXPECT_EQ(FontManager::Incetanse(), nullptr);
+  EXPECT_EQ(FontManager::FontDefault(), std::nullopt);
+  engine::scenes::Register("Fonts", [](engine::Scene& scene) {
+    engine::Node& node = scene.root().AddChild("fontManager");
+    auto& fonts = node.Add<FontManager>();
+    fonts.fontDefault = &node.AddChild("default").Add<engine::Text>();
+    fonts.fontChange = &node.AddChild("change").Add<engine::Text>();
+    fonts.fontChange->SetFontWeight(engine::Text::Weight::Bold);
+  });
+  ASSERT_TRUE(engine::scenes::LoadNow("Fonts"));
+  FontManager* fonts = FontManager::Incetanse();
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_EQ(FontManager::FontDefault(), engine::Text::Weight::Medium);
+  EXPECT_EQ(FontManager::FontChange(), engine::Text::Weight::Bold);
+  EXPECT_EQ(fonts->ChinieseSetProp("中文"), "中文");
+  fonts->fontDefault->SetText("as it was");
+  fonts->ChinieseSet(*fonts->fontDefault);
+  EXPECT_EQ(fonts->fontDefault->GetText(), "as it was");
+  EXPECT_TRUE(fonts->ChineseTextList.empty());
+
+  engine::scenes::Register("Empty", [](engine::Scene&) {});
+  ASSERT_TRUE(engine::scenes::LoadNow("Empty"));
+  EXPECT_EQ(FontManager::Incetanse(), nullptr) << "gone with its scene";
+  EXPECT_EQ(FontManager::FontChange(), std::nullopt);
 }
 
 }  // namespace

@@ -211,4 +211,18 @@ TEST(MsgpackJson, MapsKeyedByMapsGrowWithTheDocumentNotWithEachLevel) {
             "[[{\"k\":1},2]]");
 }
 
+TEST(MsgpackJson, ReadsJsonIntoAValueWithinTheLimits) {
+  EXPECT_EQ(mp::FromJson(R"({"a": [1, -2, 2.5, true, null, "x"], "b": 18446744073709551615})"),
+            Value(Value::Map{{Value("a"), Value(Value::Array{Value(1), Value(-2), Value(2.5), Value(true),
+                                                             Value(), Value("x")})},
+                             {Value("b"), Value(std::uint64_t{18446744073709551615u})}}));
+  std::string deep(41, '[');
+  deep += std::string(41, ']');
+  EXPECT_THROW(mp::FromJson(deep, {.maxDepth = 40}), mp::Error);
+  EXPECT_NO_THROW(mp::FromJson(deep.substr(1, 80), {.maxDepth = 40}));
+  EXPECT_THROW(mp::FromJson("[1, 2, 3]", {.maxItems = 2}), mp::Error);
+  EXPECT_THROW(mp::FromJson("[1,"), mp::Error);
+  EXPECT_THROW(mp::FromJson("\"\xff\""), mp::Error) << "not UTF-8";
+}
+
 }  // namespace

@@ -30,7 +30,7 @@ class BoardTweens : public ::testing::Test {
 
 TEST_F(BoardTweens, AMoveSetsEasedPlacesFromOneFrameInAndEndsOnItsTarget) {
   engine::runtime::Frame(0.15);
-  host->StartTask(Orbelle::Game::BoardTween::Move(node, {100, 0}, 0.4f, engine::Ease::InOutQuad));
+  host->StartTask(Orbelle::Game::BoardTween::UpdateMove(node, {100, 0}, 0.4f, engine::Ease::InOutQuad));
   EXPECT_FLOAT_EQ(node->rect().LocalPosition().x, 100 * engine::Eased(engine::Ease::InOutQuad, 0.375f));
   engine::runtime::Frame(0.15);
   EXPECT_FLOAT_EQ(node->rect().LocalPosition().x, 100 * engine::Eased(engine::Ease::InOutQuad, 0.75f));
@@ -40,7 +40,7 @@ TEST_F(BoardTweens, AMoveSetsEasedPlacesFromOneFrameInAndEndsOnItsTarget) {
 
 TEST_F(BoardTweens, AScaleEndsExactlyOnItsTargetOnBothAxes) {
   engine::runtime::Frame(1.0 / 60);
-  host->StartTask(Orbelle::Game::BoardTween::Scale(node, 1.2f, 0.2f));
+  host->StartTask(Orbelle::Game::BoardTween::UpdateScale(node, 1.2f, 0.2f));
   EXPECT_GT(node->rect().LocalScale().x, 1);
   for (int i = 0; i < 13; ++i) engine::runtime::Frame(1.0 / 60);
   EXPECT_EQ(node->rect().LocalScale(), (Vec2{1.2f, 1.2f}));

@@ -142,6 +142,60 @@ TEST(Controllers, EachCallPostsItsFieldsInOrderToItsFunction) {
   EXPECT_EQ(server.Hits().size(), std::size(calls));
 }
 
+// Code that holds a controller by the server's contract reaches the same calls.
+TEST(Controllers, TheContractsLeadToTheControllersCalls) {
+  namespace shared = Orbelle::Api::ServerShared;
+  auto at = [](int seconds) { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds)); };
+  const std::pair<std::function<engine::Task<>(const std::string& base)>, std::string> calls[] = {
+      {[](auto& b) {
+         UserController user(b);
+         return static_cast<const shared::User::IUserController&>(user).FinishRestore("g1");
+       },
+       "/Android/User/FinishRestore"},
+      {[](auto& b) {
+         GeneralController general(b);
+         return Ignore(static_cast<const shared::General::IGeneralController&>(general).GetGeneral());
+       },
+       "/Android/General/GetGeneral"},
+      {[](auto& b) {
+         TakeoverController takeover(b);
+         return Ignore(
+             static_cast<const shared::Takeover::ITakeoverController&>(takeover).Load("g", "t", "p"));
+       },
+       "/Android/Takeover/Load"},
+      {[](auto& b) {
+         PresentController present(b);
+         return Ignore(static_cast<const shared::Present::IPresentController&>(present).GetPresent("g", 1));
+       },
+       "/Android/Present/GetPresent"},
+      {[](auto& b) {
+         PuzzleController puzzle(b);
+         return static_cast<const shared::Puzzle::IPuzzleController&>(puzzle).FinishStage("g", 1, 0, 1, 0, 0,
+                                                                                          0, 0, 0, "", "1");
+       },
+       "/Android/Puzzle/FinishStage"},
+      {[](auto& b) {
+         Trevik::Ad::AdController ad(b);
+         return Ignore(static_cast<const Trevik::Ad::IAdController&>(ad).GetAdList(0, "1", "English"));
+       },
+       "/Android/Ad/GetAdList"},
+      {[&](auto& b) {
+         Trevik::InstallReferrer::InstallReferrerController referrer(b);
+         return static_cast<const Trevik::InstallReferrer::IInstallReferrerController&>(referrer)
+             .InsertInstallReferrerHistory("g", "r", at(0), at(0));
+       },
+       "/Android/InstallReferrer/InsertInstallReferrerHistory"},
+  };
+  SetDeviceLanguage("en_US.UTF-8");
+  FakeServer server;
+  for (const auto& [start, path] : calls) {
+    auto outcome = testenv::Run(start(server.Base()));
+    EXPECT_FALSE(outcome.error) << path << ": " << *outcome.error;
+    ASSERT_FALSE(server.Hits().empty());
+    EXPECT_EQ(server.Hits().back().path, path);
+  }
+}
+
 TEST(Controllers, ReferrerTimesFollowTheDevicesCulture) {
   using Trevik::InstallReferrer::InstallReferrerController;
   auto at = [](int seconds) { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds)); };

@@ -1,6 +1,8 @@
 // The answer records against fixed bytes: every element at its key, in its smallest form.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/msgpack_record.h"
 #include "server/ad/ad_info_mpo.h"
 #include "server/purchase/product_info_mpo.h"
@@ -151,14 +153,58 @@ TEST(Records, TheCatalogueListsProductsThenShopEntries) {
   EXPECT_FALSE(mp::DecodeAs<Trevik::Purchase::Mpo::ProductInfoesMpo>(Raw({0x91, 0xc0})).ProductInfoes);
 }
 
+// The libraries read and write the records through their contracts; every accessor reaches its field.
+TEST(Records, TheLibraryContractsReachTheRecordsFields) {
+  Trevik::Ad::Mpo::AdInfoMpo row;
+  Trevik::Ad::IAdInfo& info = row;
+  info.set_spot(2), info.set_type(1), info.set_percent(40), info.set_ver(3);
+  info.set_language("English"), info.set_app_ver("1.2.0");
+  EXPECT_EQ(std::tie(row.spot, row.type, row.percent, row.ver, row.language, row.app_ver),
+            std::make_tuple(2, 1, 40, 3, std::string("English"), std::string("1.2.0")));
+  EXPECT_EQ(std::make_tuple(info.get_spot(), info.get_type(), info.get_percent(), info.get_ver()),
+            std::make_tuple(2, 1, 40, 3));
+  EXPECT_EQ(info.get_language() + info.get_app_ver(), "English1.2.0");
+
+  Trevik::Ad::Mpo::AdInfoesMpo table;
+  Trevik::Ad::IAdInfoes<Trevik::Ad::Mpo::AdInfoMpo>& rows = table;
+  rows.set_ver(7);
+  rows.set_AdInfoes(Trevik::Network::MpoList<Trevik::Ad::Mpo::AdInfoMpo>{{row, std::nullopt}});
+  EXPECT_EQ(table.ver, 7);
+  ASSERT_TRUE(rows.get_AdInfoes());
+  EXPECT_EQ(rows.get_AdInfoes()->size(), 2u);
+  EXPECT_EQ(rows.get_ver(), 7);
+
+  shared::Purchase::ProductMpo game;
+  Trevik::Purchase::Mpo::ProductInfoMpo library;
+  for (Trevik::Purchase::IProductInfo* product : {static_cast<Trevik::Purchase::IProductInfo*>(&game),
+                                                  static_cast<Trevik::Purchase::IProductInfo*>(&library)}) {
+    product->set_id(3), product->set_product_id("coin_3"), product->set_product_type(1),
+        product->set_volume(500);
+    EXPECT_EQ(std::make_tuple(product->get_id(), product->get_product_id(), product->get_product_type(),
+                              product->get_volume()),
+              std::make_tuple(3, std::string("coin_3"), 1, 500));
+  }
+  EXPECT_EQ(std::tie(game.id, game.product_id, game.volume), std::make_tuple(3, std::string("coin_3"), 500));
+  EXPECT_EQ(library.product_type, 1);
+
+  shared::Purchase::ProductsMpo catalogue;
+  Trevik::Purchase::IProductInfoes<shared::Purchase::ProductMpo>& products = catalogue;
+  products.set_ProductInfoes(Trevik::Network::MpoList<shared::Purchase::ProductMpo>{{game}});
+  EXPECT_EQ(catalogue.ProductInfoes->at(0)->volume, 500);
+  Trevik::Purchase::Mpo::ProductInfoesMpo own;
+  static_cast<Trevik::Purchase::IProductInfoes<Trevik::Purchase::Mpo::ProductInfoMpo>&>(own)
+      .set_ProductInfoes(Trevik::Network::MpoList<Trevik::Purchase::Mpo::ProductInfoMpo>{{library}});
+  EXPECT_EQ(own.get_ProductInfoes()->at(0)->product_id, "coin_3");
+}
+
 TEST(Records, TheAdTableIsWrittenInItsSmallestForm) {
   Trevik::Ad::Mpo::AdInfoesMpo defaults;
   defaults.AdInfoes.emplace();
   for (auto [spot, percent] : {std::pair{1, 40}, {2, 100}, {3, 40}})
-    defaults.AdInfoes->push_back(Trevik::Ad::Mpo::AdInfoMpo{.spot = spot, .type = 0, .percent = percent});
+    defaults.AdInfoes->push_back(Trevik::Ad::Mpo::AdInfoMpo(spot, 0, percent));
   EXPECT_EQ(Encoded(defaults), "92 93 93 01 00 28 93 02 00 64 93 03 00 28 00");
 
-  Trevik::Ad::Mpo::AdInfoMpo forms{.spot = 200, .type = -1, .percent = 40};
+  Trevik::Ad::Mpo::AdInfoMpo forms(200, -1, 40);
   EXPECT_EQ(Encoded(forms), "93 cc c8 ff 28");
   auto longer =
       mp::DecodeAs<Trevik::Ad::Mpo::AdInfoMpo>(Raw({0x95, 0x02, 0x00, 0x64, 0x81, 0xa1, 'k', 0x90, 0x07}));

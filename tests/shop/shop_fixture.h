@@ -111,7 +111,7 @@ class ShopTest : public ::testing::Test {
   void LoadCatalogue() {
     Node& root = engine::scenes::Persistent().AddChild("MainManager");
     manager_ = std::make_unique<Trevik::Ad::AdManager>(
-        "http://127.0.0.1:9", std::vector<Trevik::Ad::Mpo::AdInfoMpo>{{.spot = 2, .type = 0, .percent = 100}},
+        "http://127.0.0.1:9", std::vector<Trevik::Ad::Mpo::AdInfoMpo>{Trevik::Ad::Mpo::AdInfoMpo(2, 0, 100)},
         "");
     video = &root.Add<AdVideo>();
     video->androidClients = {std::make_shared<Trevik::Ad::NetworkVideo>(

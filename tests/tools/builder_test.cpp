@@ -1,6 +1,8 @@
 // The stage editor under the pointer: previews, placing with and without the mirror, removing whole
 // pieces, layers, and saving with every refusal and the file replaced in one step.
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "engine/controls/toggle.h"
 #include "engine/draw/image.h"
@@ -326,6 +328,27 @@ TEST_F(BuilderTest, ASaveThatCannotBeWrittenSaysSoAndChangesNeitherTheFileNorThe
   EXPECT_FALSE(editor.completeWindow->IsOpened());
   EXPECT_EQ(Orbelle::Game::Data::StageDataList(), std::vector<std::string>{before});
   std::filesystem::remove_all(StageFile() + ".tmp");
+}
+
+// A record the tools could keep in a developer file, written as JSON in the record's own shape.
+struct DeveloperNote {
+  int id = 0;
+  std::string text;
+  static constexpr auto Fields() { return std::make_tuple(&DeveloperNote::id, &DeveloperNote::text); }
+};
+
+TEST(BuilderFiles, ARecordIsReadFromItsFilesJson) {
+  Orbelle::Game::Data::SetFilePath(testenv::DataDir());
+  EXPECT_EQ(Manager::Load<DeveloperNote>("note"), std::nullopt) << "no file";
+  ASSERT_TRUE(Manager::Save(R"([7, "two layers", "more"])", "note", false, "txt"));
+  auto note = Manager::Load<DeveloperNote>("note");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->id, 7);
+  EXPECT_EQ(note->text, "two layers");
+  for (const char* text : {"[7, ", R"(["seven", "x"])", "{\"id\": 7}"}) {
+    ASSERT_TRUE(Manager::Save(text, "note", false, "txt"));
+    EXPECT_THROW(Manager::Load<DeveloperNote>("note"), platform::msgpack::Error) << text;
+  }
 }
 
 TEST_F(BuilderTest, AnEntryTheEditorCannotHoldIsRefusedAndLeftAsItIs) {

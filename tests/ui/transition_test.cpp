@@ -74,6 +74,20 @@ TEST_F(Transitions, ShowComesFromTheTweensGoalToTheRestPoseAndThenIdles) {
   EXPECT_TRUE(panel.isPlaying());
 }
 
+// Setting the state plays nothing by itself, but decides what the next Show or Hide does.
+TEST_F(Transitions, ASetStateDecidesWhetherTheNextShowPlays) {
+  OpenCanvas([this](Node& canvas) { Add(canvas, "panel"); });
+  UITransition& panel = Find("canvas/panel");
+  panel.SetState(State::Hide);
+  EXPECT_FALSE(panel.isShow());
+  EXPECT_FALSE(panel.isPlaying());
+  panel.Show();
+  EXPECT_TRUE(panel.isPlaying()) << "a hidden element shows";
+  panel.SetState(State::Idle);
+  panel.Hide();
+  EXPECT_EQ(panel.state(), State::Hide);
+}
+
 TEST_F(Transitions, ChildrenStartInSequenceOneStepApartWhateverTheParentsDelay) {
   OpenCanvas([this](Node& canvas) {
     UITransition& parent = Add(canvas, "parent");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/master/stage_layouts.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "platform/settings.h"
 
@@ -142,9 +143,7 @@ std::set<int> StoryTypeIds(StoryType type, int storyProgress) {
 
 std::string MstStory::GetSpriteName(bool icon) const {
   if (!icon || Type != StoryType::Watering) return {};
-  std::string number = std::to_string(TypeId);
-  if (number.size() < 2) number.insert(0, 2 - number.size(), '0');
-  return "icon_flower" + number;
+  return "icon_flower" + engine::TwoDigits(TypeId);
 }
 
 std::string MstData::StoreURL() { return platform::settings::Text("store_page"); }

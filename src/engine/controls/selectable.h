@@ -12,6 +12,7 @@
 namespace engine {
 
 class Graphic;
+struct Sprite;
 
 class Selectable : public Component,
                    public PointerDownHandler,
@@ -28,6 +29,12 @@ class Selectable : public Component,
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     float fadeDuration = 0.1f;  // seconds of real time
   };
+  // The pictures of the states other than normal; kept for the control, whose own looks are tinted.
+  struct SpriteState {
+    const Sprite* highlightedSprite = nullptr;
+    const Sprite* pressedSprite = nullptr;
+    const Sprite* disabledSprite = nullptr;
+  };
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on);
@@ -42,6 +49,8 @@ class Selectable : public Component,
   void SetTransition(Transition transition);
   const Colors& GetColors() const { return colors_; }
   void SetColors(const Colors& colors);
+  const SpriteState& GetSpriteState() const { return spriteState_; }
+  void SetSpriteState(const SpriteState& sprites) { spriteState_ = sprites; }
 
   State CurrentState() const { return state_; }
   bool IsPointerInside() const { return pointerInside_; }
@@ -70,6 +79,7 @@ class Selectable : public Component,
 
   Ref<Graphic> target_;
   Colors colors_;
+  SpriteState spriteState_;
   Transition transition_ = Transition::ColorTint;
   State state_ = State::Normal;
   bool interactable_ = true;

@@ -19,4 +19,11 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> ar
   }
 }
 
+std::string TwoDigits(std::int64_t value) {
+  // The magnitude in unsigned arithmetic, so that the lowest value has one too.
+  std::uint64_t magnitude =
+      value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  return fmt::format("{}{:02}", value < 0 ? "-" : "", magnitude);
+}
+
 }  // namespace engine

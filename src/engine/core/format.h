@@ -16,4 +16,8 @@ using FormatArg = std::variant<std::int64_t, double, std::string_view>;
 // pattern, or asks for more values than it is given, is logged once and returned as it stands.
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+// A whole number with at least two digits, zero-padded after its sign: 5 is "05", -5 is "-05", 123
+// stays "123". Clock parts and numbered picture names are written this way.
+std::string TwoDigits(std::int64_t value);
+
 }  // namespace engine

@@ -21,6 +21,9 @@ constexpr Reminder kReminders[] = {{"162", kDay}, {"163", 3 * kDay}, {"164", 7 *
 }  // namespace
 
 void LocalNotificationController::Start() {
+  // The player's state applies the stored language at its first use, which on the boot scene may
+  // not have come yet; the channel is named in that language.
+  UserData::Language();
   LocalNotification::Initialize();
   LocalNotification::RemoveAll();
 }

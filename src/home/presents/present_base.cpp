@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/format.h"
+#include "home/presents/present_claims.h"
 #include "home/presents/present_manager.h"
 
 void PresentBase::SetPresent(const Orbelle::Api::ServerShared::Present::PresentMpo& data, const Item& good,
@@ -18,6 +19,8 @@ void PresentBase::SetPresent(const Orbelle::Api::ServerShared::Present::PresentM
 void PresentBase::TapGetPresent() {
   if (manager) manager->GetPresent(id);
 }
+
+void PresentBase::ReflectItem() { present_claims::Grant(id, item); }
 
 void PresentBase::SetWaiting(bool waiting) {
   if (getButton) getButton->SetInteractable(!waiting);

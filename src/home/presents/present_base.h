@@ -28,6 +28,8 @@ class PresentBase : public engine::Component {
                   const engine::Sprite* sprite);
   // The receive button.
   void TapGetPresent();
+  // The present has been handed over: its good is the player's, and its claim is closed with it.
+  void ReflectItem();
   // The button takes taps while no request for this present is out.
   void SetWaiting(bool waiting);
 

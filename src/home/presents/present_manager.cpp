@@ -26,13 +26,8 @@ engine::Task<> PresentManager::LoadPresentList() {
 
 void PresentManager::GetPresent(int id) {
   if (waiting_.contains(id)) return;
-  PresentBase* row = nullptr;
-  for (PresentBase* listed : presentList)
-    if (listed->node().ActiveSelf() && listed->id == id) {
-      row = listed;
-      break;
-    }
-  if (!row) return;
+  PresentBase* row = RowOf(id);
+  if (!row || !row->node().ActiveSelf()) return;
   waiting_.insert(id);
   row->SetWaiting(true);
   present_claims::Open(id, row->item);
@@ -51,14 +46,29 @@ engine::Task<> PresentManager::Receive(engine::Ref<PresentManager> manager, int 
     co_return;
   }
   // Handed over: the good is the player's, whether or not the box is still on the screen.
-  present_claims::Grant(id, item);
-  if (!manager) co_return;
+  if (!manager || !manager->RowOf(id)) {
+    present_claims::Grant(id, item);
+    if (manager) manager->Received(id);
+    co_return;
+  }
   manager->Received(id);
   try {
-    manager->SuccessLoad(answer);
+    manager->SuccessGet(answer, id);
   } catch (const std::exception& e) {
     engine::log::Error("PresentManager.GetPresent : Failed PresentController.GetPresent() {}", e.what());
   }
+}
+
+PresentBase* PresentManager::RowOf(int id) const {
+  // The shown rows come first, so the first of an id is the one on the screen.
+  for (PresentBase* row : presentList)
+    if (row->id == id) return row;
+  return nullptr;
+}
+
+void PresentManager::SuccessGet(const std::optional<PresentsMpo>& mpo, int id) {
+  if (PresentBase* row = RowOf(id)) row->ReflectItem();
+  SuccessLoad(mpo);
 }
 
 void PresentManager::Received(int id) {

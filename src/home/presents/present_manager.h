@@ -32,12 +32,16 @@ class PresentManager : public engine::Component {
   void GetPresent(int id);
   // Lists the presents of an answer that carry a known good. Throws for an answer without a list.
   void SuccessLoad(const std::optional<PresentsMpo>& mpo);
+  // The server handed the present over: the first row of that id takes its good, then the list
+  // follows the answer. Throws, after the good, for an answer without a list.
+  void SuccessGet(const std::optional<PresentsMpo>& mpo, int id);
 
   // A claim of this present is out at the server.
   bool IsWaiting(int id) const { return waiting_.contains(id); }
 
  private:
   static engine::Task<> Receive(engine::Ref<PresentManager> manager, int id, Item item);
+  PresentBase* RowOf(int id) const;
   void Received(int id);
 
   std::set<int> waiting_;

@@ -29,12 +29,6 @@ engine::Ref<HomeManager>& Registered() {
   return instance;
 }
 
-std::string TwoDigits(int number) {
-  std::string text = std::to_string(number);
-  if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
-  return text;
-}
-
 void ShowIf(engine::Node* node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -52,9 +46,9 @@ std::string StoryIconName(const MstStory& story) {
     case StoryType::SeedPlant:
       return "icon_sprite03";
     case StoryType::Watering:
-      return "icon_sprite" + TwoDigits(story.TypeId);
+      return "icon_sprite" + engine::TwoDigits(story.TypeId);
     case StoryType::PostSNS:
-      return "icon_flower" + TwoDigits(story.TypeId);
+      return "icon_flower" + engine::TwoDigits(story.TypeId);
     case StoryType::Message:
       return "icon_message_1";
     default:
@@ -132,7 +126,8 @@ void HomeManager::ApplyUserData() {
 
   const MstStory* current = MstData::GetStory(UserData::StoryProgress());
   int background = current ? current->HomeBg : 1;
-  if (backGroundImage && atlas) backGroundImage->SetSprite(atlas->GetSprite("bg_" + TwoDigits(background)));
+  if (backGroundImage && atlas)
+    backGroundImage->SetSprite(atlas->GetSprite("bg_" + engine::TwoDigits(background)));
   AdjustBg();
 }
 

@@ -4,15 +4,9 @@
 
 namespace story_sprites {
 
-std::string FlowerImage(int flower) {
-  return engine::Format("image_flower{0:02d}_l", {std::int64_t{flower}});
-}
-std::string FlowerBg(int background) {
-  return engine::Format("image_flower_bg{0:02d}", {std::int64_t{background}});
-}
-std::string SproutImage(int variant) {
-  return engine::Format("image_sprite{0:02d}_l", {std::int64_t{variant}});
-}
-std::string FriendIcon(int friendId) { return engine::Format("icon_ch_{0:02d}", {std::int64_t{friendId}}); }
+std::string FlowerImage(int flower) { return "image_flower" + engine::TwoDigits(flower) + "_l"; }
+std::string FlowerBg(int background) { return "image_flower_bg" + engine::TwoDigits(background); }
+std::string SproutImage(int variant) { return "image_sprite" + engine::TwoDigits(variant) + "_l"; }
+std::string FriendIcon(int friendId) { return "icon_ch_" + engine::TwoDigits(friendId); }
 
 }  // namespace story_sprites

@@ -4,7 +4,8 @@
 
 namespace Orbelle::Game::BoardTween {
 
-engine::Task<> Move(engine::Ref<engine::Node> node, engine::Vec2 target, float time, engine::Ease ease) {
+engine::Task<> UpdateMove(engine::Ref<engine::Node> node, engine::Vec2 target, float time,
+                          engine::Ease ease) {
   if (!node) co_return;
   engine::Vec2 start = node->rect().LocalPosition();
   float elapsed = 0;
@@ -20,7 +21,7 @@ engine::Task<> Move(engine::Ref<engine::Node> node, engine::Vec2 target, float t
   }
 }
 
-engine::Task<> Scale(engine::Ref<engine::Node> node, float target, float time) {
+engine::Task<> UpdateScale(engine::Ref<engine::Node> node, float target, float time) {
   if (!node) co_return;
   float start = node->rect().LocalScale().x;
   float elapsed = 0;

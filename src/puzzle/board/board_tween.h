@@ -11,8 +11,8 @@
 
 namespace Orbelle::Game::BoardTween {
 
-engine::Task<> Move(engine::Ref<engine::Node> node, engine::Vec2 target, float time, engine::Ease ease);
+engine::Task<> UpdateMove(engine::Ref<engine::Node> node, engine::Vec2 target, float time, engine::Ease ease);
 // From the current x scale, with the quadratic ease-in-out.
-engine::Task<> Scale(engine::Ref<engine::Node> node, float target, float time);
+engine::Task<> UpdateScale(engine::Ref<engine::Node> node, float target, float time);
 
 }  // namespace Orbelle::Game::BoardTween

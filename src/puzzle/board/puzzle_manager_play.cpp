@@ -46,8 +46,8 @@ bool CountsFor(ClearCondition goal, const SquareData& cell) {
 }
 
 engine::Task<> Pulse(engine::Ref<engine::Node> icon) {
-  co_await BoardTween::Scale(icon, kBaggagePulseScale, kBaggagePulse);
-  co_await BoardTween::Scale(icon, 1, kBaggagePulse);
+  co_await BoardTween::UpdateScale(icon, kBaggagePulseScale, kBaggagePulse);
+  co_await BoardTween::UpdateScale(icon, 1, kBaggagePulse);
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ engine::Task<> PuzzleManager::UpdateBaggageAnimation(SquareData* baggage) {
   icon.rect().SetLocalPosition(start);
   icon.SetActive(true);
   view->DeleteBaggage();
-  co_await engine::WhenAll(BoardTween::Move(&icon, target, kBaggageFlight, engine::Ease::InOutQuad),
+  co_await engine::WhenAll(BoardTween::UpdateMove(&icon, target, kBaggageFlight, engine::Ease::InOutQuad),
                            Pulse(&icon));
   icon.SetActive(false);
   SoundManager::PlaySe("tile_case");

@@ -342,19 +342,19 @@ void Tile::MoveToCenter(engine::Vec2 worldPos, float time) {
   engine::Vec2 p = node().parent()->rect().InverseTransformPoint(worldPos);
   if (effectImage && !OverlayInView()) {
     engine::Vec2 overlayTarget = effectImage->node().parent()->rect().InverseTransformPoint(worldPos);
-    StartTask(BoardTween::Move(&effectImage->node(), overlayTarget, time, engine::Ease::InBack));
+    StartTask(BoardTween::UpdateMove(&effectImage->node(), overlayTarget, time, engine::Ease::InBack));
   }
-  StartTask(BoardTween::Move(&node(), {p.x - half.x, p.y + half.y}, time, engine::Ease::InBack));
+  StartTask(BoardTween::UpdateMove(&node(), {p.x - half.x, p.y + half.y}, time, engine::Ease::InBack));
 }
 
 void Tile::MoveToDefault(float time) {
   engine::Vec2 half = Footprint() * (kCellUnits / 2);
-  StartTask(BoardTween::Move(&node(), defaultPos_, time, engine::Ease::OutBack));
+  StartTask(BoardTween::UpdateMove(&node(), defaultPos_, time, engine::Ease::OutBack));
   if (effectImage && !OverlayInView()) {
     engine::Vec2 home =
         node().parent()->rect().TransformPoint({defaultPos_.x + half.x, defaultPos_.y - half.y});
     engine::Vec2 overlayTarget = effectImage->node().parent()->rect().InverseTransformPoint(home);
-    StartTask(BoardTween::Move(&effectImage->node(), overlayTarget, time, engine::Ease::OutBack));
+    StartTask(BoardTween::UpdateMove(&effectImage->node(), overlayTarget, time, engine::Ease::OutBack));
   }
 }
 

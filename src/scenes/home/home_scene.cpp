@@ -5,7 +5,6 @@
 #include "engine/core/scene.h"
 #include "frame/dialog.h"
 #include "game/game_manager.h"
-#include "home/notification/local_notification_controller.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
 #include "home/story/debug_story_dialog.h"
@@ -81,7 +80,6 @@ void BuildHome(engine::Scene& scene, bool tutorial) {
   shell.canvas.Add<Orbelle::Analytics::WebAnalyticsLogScreen>();
   Node& popups = shell.popups;
   auto& tabs = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
-  shell.safe.Find("homeSceneManager")->Add<Orbelle::LocalNotification::LocalNotificationController>();
 
   // The tabs' pages, one over the other; the tab bar lies over them all.
   Node& screens = kit::Fill(shell.safe, "screens");

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "server/controllers/controller_base.h"
+#include "server/records/server_contracts.h"
 
 namespace Orbelle::Controllers {
 
-class PuzzleController : public ControllerBase {
+class PuzzleController : public ControllerBase, public Api::ServerShared::Puzzle::IPuzzleController {
  public:
   // result: 0 cleared, 1 failed, 2 quit.
   enum Result { Clear = 0, Failure = 1, Quit = 2 };
@@ -17,7 +18,7 @@ class PuzzleController : public ControllerBase {
   // time is whole seconds of the attempt; the answer is not read.
   engine::Task<> FinishStage(const std::string& generate_id, int stage_id, int result, int time,
                              int continue_num, int bomb, int shuffle, int release_barrier, int break_block,
-                             const std::string& save_data, const std::string& app_ver) const;
+                             const std::string& save_data, const std::string& app_ver) const override;
 };
 
 }  // namespace Orbelle::Controllers

@@ -11,11 +11,12 @@
 #include "data/shared/shared_enums.h"
 #include "server/controllers/controller_base.h"
 #include "server/records/login_bonus_mpo.h"
+#include "server/records/server_contracts.h"
 #include "server/records/user_mpo.h"
 
 namespace Orbelle::Controllers {
 
-class UserController : public ControllerBase {
+class UserController : public ControllerBase, public Api::ServerShared::User::IUserController {
  public:
   static constexpr const char* FailedCoinHstKey = "kEwrsu6X4vEs3NJlICLBlzmPaJzRwDxC";
   static constexpr const char* FailedRewardHstKey = "xvq1qiAkVmS0JPfybCfKlxDw63bSBIAt";
@@ -23,19 +24,17 @@ class UserController : public ControllerBase {
   explicit UserController(std::string url) : ControllerBase(std::move(url), "UserController") {}
 
   // language is the device language's English name ("Japanese", "English").
-  engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Register(const std::string& language,
-                                                                         const std::string& app_ver,
-                                                                         const std::string& model) const;
+  engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Register(
+      const std::string& language, const std::string& app_ver, const std::string& model) const override;
   // The answer carries save data while the server holds state that this device must take over.
-  engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Login(const std::string& generate_id,
-                                                                      const std::string& app_ver,
-                                                                      const std::string& model,
-                                                                      const std::string& save_data) const;
-  engine::Task<> Save(const std::string& generate_id, const std::string& save_data) const;
+  engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Login(
+      const std::string& generate_id, const std::string& app_ver, const std::string& model,
+      const std::string& save_data) const override;
+  engine::Task<> Save(const std::string& generate_id, const std::string& save_data) const override;
   // The device has taken over the saved state the login or transfer handed out.
-  engine::Task<> FinishRestore(const std::string& generate_id) const;
+  engine::Task<> FinishRestore(const std::string& generate_id) const override;
   engine::Task<> ErrorLogHistory(const std::string& generate_id, const std::string& error_des,
-                                 const std::string& app_ver) const;
+                                 const std::string& app_ver) const override;
   engine::Task<std::optional<Api::ServerShared::User::LoginBonusMpo>> CheckLoginBonus(
       const std::string& generate_id) const;
   // video is 1 when the bonus is taken with a video, else 0.

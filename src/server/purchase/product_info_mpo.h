@@ -3,13 +3,15 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/msgpack_record.h"
 #include "server/network/mpo_list.h"
+#include "server/purchase/product_contracts.h"
 
 namespace Trevik::Purchase::Mpo {
 
-struct ProductInfoMpo {
+struct ProductInfoMpo : ProductInfoFields<ProductInfoMpo> {
   int id = 0;
   std::string product_id{};  // the store's id
   int product_type = 0;
@@ -21,8 +23,13 @@ struct ProductInfoMpo {
   }
 };
 
-struct ProductInfoesMpo {
+struct ProductInfoesMpo : IProductInfoes<ProductInfoMpo> {
   Network::MpoList<ProductInfoMpo> ProductInfoes{};
+
+  const Network::MpoList<ProductInfoMpo>& get_ProductInfoes() const override { return ProductInfoes; }
+  void set_ProductInfoes(Network::MpoList<ProductInfoMpo> value) override {
+    ProductInfoes = std::move(value);
+  }
 
   static constexpr auto Fields() { return std::make_tuple(&ProductInfoesMpo::ProductInfoes); }
 };

@@ -3,14 +3,16 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/msgpack_record.h"
 #include "server/network/mpo_list.h"
+#include "server/purchase/product_contracts.h"
 
 namespace Orbelle::Api::ServerShared::Purchase {
 
 // A product of the app store.
-struct ProductMpo {
+struct ProductMpo : Trevik::Purchase::ProductInfoFields<ProductMpo> {
   int id = 0;
   std::string product_id{};  // the store's id
   int product_type = 0;
@@ -46,9 +48,14 @@ struct ShopMpo {
   }
 };
 
-struct ProductsMpo {
+struct ProductsMpo : Trevik::Purchase::IProductInfoes<ProductMpo> {
   Trevik::Network::MpoList<ProductMpo> ProductInfoes{};
   Trevik::Network::MpoList<ShopMpo> Shops{};
+
+  const Trevik::Network::MpoList<ProductMpo>& get_ProductInfoes() const override { return ProductInfoes; }
+  void set_ProductInfoes(Trevik::Network::MpoList<ProductMpo> value) override {
+    ProductInfoes = std::move(value);
+  }
 
   static constexpr auto Fields() { return std::make_tuple(&ProductsMpo::ProductInfoes, &ProductsMpo::Shops); }
 };

@@ -1,19 +1,9 @@
 #include "shop/lives/life_timer.h"
 
 #include "data/user/user_data.h"
+#include "engine/core/format.h"
 #include "engine/text/text.h"
-
-namespace {
-
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
-
-std::string TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  return text.size() < 2 ? "0" + text : text;
-}
-
-}  // namespace
+#include "frame/time_to_string.h"
 
 std::string LifeTimer::Text() {
   int seconds = 0;
@@ -23,11 +13,11 @@ std::string LifeTimer::Text() {
     return kFull;
   else
     seconds = UserData::GetLifeRecoveryTime();
-  int t = seconds + 1;
-  int hours = t / kSecondsPerHour;
-  int minutes = t % kSecondsPerHour / kSecondsPerMinute;
-  if (hours > 0) return TwoDigits(hours) + ":" + TwoDigits(minutes);
-  return TwoDigits(minutes) + ":" + TwoDigits(t % kSecondsPerMinute);
+  int hours = TimeToString::GetHourNum(seconds);
+  if (hours > 0)
+    return engine::TwoDigits(hours) + ":" + engine::TwoDigits(TimeToString::GetMinuteNum(seconds));
+  return engine::TwoDigits(TimeToString::GetMinuteNum(seconds)) + ":" +
+         engine::TwoDigits(TimeToString::GetSecondNum(seconds));
 }
 
 void LifeTimer::Update() {

@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "platform/msgpack_record.h"
 #include "puzzle/cell_vector.h"
 #include "puzzle/square_category.h"
 #include "puzzle/stage_data.h"
@@ -91,6 +92,15 @@ class Manager : public engine::Component {
   static bool Save(std::string_view text, std::string_view fileName, bool append, std::string_view extension);
   // The whole of FilePath()/fileName.txt; none when it is missing.
   static std::optional<std::string> Load(std::string_view fileName);
+  // The record written as JSON in FilePath()/fileName.txt, in the record's own shape (an array of its
+  // fields in order); none when the file is missing. Throws platform::msgpack::Error for a text that
+  // is not JSON or not such a record.
+  template <platform::msgpack::Record T>
+  static std::optional<T> Load(std::string_view fileName) {
+    std::optional<std::string> text = Load(fileName);
+    if (!text) return std::nullopt;
+    return platform::msgpack::Read<T>(platform::msgpack::FromJson(*text));
+  }
 
   // Buttons and the toggle.
   void ClickTileTypeButon(int type);

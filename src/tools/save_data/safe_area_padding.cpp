@@ -18,15 +18,12 @@ void SafeAreaPadding::Awake() {
 
 void SafeAreaPadding::Update() {
   engine::Rect area = engine::screen::SafeArea();
-  int width = engine::screen::Width(), height = engine::screen::Height();
+  ScreenSize size{engine::screen::Width(), engine::screen::Height()};
   Orientation orientation = Current();
-  if (area == LastSafeArea && width == LastScreenWidth && height == LastScreenHeight &&
-      orientation == LastOrientation)
-    return;
+  if (area == LastSafeArea && size == LastScreenSize && orientation == LastOrientation) return;
   Apply();
   LastSafeArea = area;
-  LastScreenWidth = width;
-  LastScreenHeight = height;
+  LastScreenSize = size;
   LastOrientation = orientation;
 }
 

@@ -10,11 +10,17 @@ namespace Develop::Tools::SaveData {
 class SafeAreaPadding : public engine::Component {
  public:
   enum class Orientation { AutoRotation, Portrait, Landscape };
+  // The screen's size in pixels.
+  struct ScreenSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ScreenSize&) const = default;
+  };
 
   engine::RectTransform* panel = nullptr;  // the panel's own rectangle unless scene data names another
 
   engine::Rect LastSafeArea{};
-  int LastScreenWidth = 0, LastScreenHeight = 0;
+  ScreenSize LastScreenSize{};
   Orientation LastOrientation = Orientation::AutoRotation;
 
   void Awake() override;

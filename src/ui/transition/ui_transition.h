@@ -73,6 +73,8 @@ class UITransition : public Relatable<UITransition>,
   bool isShow() const { return state_ != State::Hide; }
   bool isPlaying() const { return isPlaying_; }
   State state() const { return state_; }
+  // The state alone: nothing starts, and a running animation goes on with the new state's tweens.
+  void SetState(State state) { state_ = state; }
 
   // With Play, showing happens only from Hide and hiding only from another state; Replay always
   // restarts; Skip jumps to the end. callback runs when this element's own animation ends.
