@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -79,6 +80,42 @@ TEST_F(Controls, ALabelAsTheTargetIsTintedToo) {
   const auto& drawn = engine::render::Last().vertices;
   ASSERT_FALSE(drawn.empty());
   for (const auto& v : drawn) EXPECT_FLOAT_EQ(v.color.a, button.GetColors().disabled.a);
+}
+
+TEST_F(Controls, ASpriteSwapDrawsEachStatesPictureAndThePicturesOwnWithoutOne) {
+  // Pictures told apart by where they sit in the texture.
+  const engine::Sprite own{.name = "own", .uv = {0, 0, 0.25f, 0.25f}};
+  const engine::Sprite pressed{.name = "pressed", .uv = {0.5f, 0, 0.25f, 0.25f}};
+  const engine::Sprite disabled{.name = "disabled", .uv = {0, 0.5f, 0.25f, 0.25f}};
+  Node& node = Box(Canvas(), "button", {200, 100});
+  auto& image = *node.Get<engine::Image>();
+  image.SetSprite(&own);
+  auto& button = node.Add<Button>();
+  button.SetTransition(Selectable::Transition::SpriteSwap);
+  button.SetSpriteState({.pressedSprite = &pressed, .disabledSprite = &disabled});
+  auto drawnU = [] {
+    Frame();
+    const auto& drawn = engine::render::Last().vertices;
+    float u = 1;
+    for (const auto& v : drawn) u = std::min(u, v.uv.x);
+    return drawn.empty() ? -1.0f : u;
+  };
+  EXPECT_FLOAT_EQ(drawnU(), 0);
+  engine::input::PointerDown(Screen({0, 0}));
+  EXPECT_FLOAT_EQ(drawnU(), 0.5f);
+  EXPECT_EQ(image.Tint(), engine::Color::White());  // swapped, not tinted
+  engine::input::PointerUp(Screen({0, 0}));
+  engine::input::PointerMove(Screen({300, 300}));
+  EXPECT_FLOAT_EQ(drawnU(), 0);
+  button.SetInteractable(false);
+  EXPECT_EQ(image.OverrideSprite(), &disabled);
+  // A state without a picture of its own shows the sprite, and so does a control that stops swapping.
+  button.SetSpriteState({.pressedSprite = &pressed});
+  EXPECT_EQ(image.OverrideSprite(), nullptr);
+  button.SetSpriteState({.disabledSprite = &disabled});
+  button.SetTransition(Selectable::Transition::ColorTint);
+  EXPECT_EQ(image.OverrideSprite(), nullptr);
+  EXPECT_EQ(image.GetSprite(), &own);
 }
 
 TEST_F(Controls, ButtonClicksOnlyForAPressAndReleaseOnIt) {

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/graphic.h"
+#include "engine/draw/image.h"
 
 namespace engine {
 
@@ -32,7 +33,13 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
 void Selectable::SetTransition(Transition transition) {
   if (transition_ == transition) return;
   if (Graphic* g = target_.get(); g && transition_ == Transition::ColorTint) g->SetTint(Color::White());
+  if (transition_ == Transition::SpriteSwap) SwapTo(State::Normal);
   transition_ = transition;
+  if (shown_) DoStateTransition(state_, true);
+}
+
+void Selectable::SetSpriteState(const SpriteState& sprites) {
+  spriteState_ = sprites;
   if (shown_) DoStateTransition(state_, true);
 }
 
@@ -87,8 +94,19 @@ void Selectable::DoStateTransition(State state, bool instant) {
   if (transition_ == Transition::ColorTint) {
     const Color* colors[] = {&colors_.normal, &colors_.highlighted, &colors_.pressed, &colors_.disabled};
     TintTo(*colors[static_cast<int>(state)], instant);
+  } else if (transition_ == Transition::SpriteSwap) {
+    SwapTo(state);
   }
   onStateChanged.Invoke(state, instant);
+}
+
+void Selectable::SwapTo(State state) {
+  Graphic* g = target_.get();
+  Image* image = g ? g->node().Get<Image>() : nullptr;
+  if (!image) return;
+  const Sprite* sprites[] = {nullptr, spriteState_.highlightedSprite, spriteState_.pressedSprite,
+                             spriteState_.disabledSprite};
+  image->SetOverrideSprite(sprites[static_cast<int>(state)]);
 }
 
 void Selectable::TintTo(Color color, bool instant) {

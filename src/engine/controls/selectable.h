@@ -1,7 +1,8 @@
 // The base of the controls: whether they take input (their own flag and that of the canvas groups
 // above them), and the state they show: normal, highlighted under the pointer, pressed, disabled.
-// By default the state tints the target graphic; scene data can turn that off, and a transition
-// component can follow the state through onStateChanged.
+// By default the state tints the target graphic; scene data can turn that off or have the state
+// swap the target picture's sprite, and a transition component can follow the state through
+// onStateChanged.
 #pragma once
 
 #include "engine/controls/input.h"
@@ -21,7 +22,7 @@ class Selectable : public Component,
                    public PointerExitHandler {
  public:
   enum class State { Normal, Highlighted, Pressed, Disabled };
-  enum class Transition { None, ColorTint };
+  enum class Transition { None, ColorTint, SpriteSwap };
   struct Colors {
     Color normal = Color::White();
     Color highlighted{0.95f, 0.95f, 0.95f, 1};
@@ -29,7 +30,8 @@ class Selectable : public Component,
     Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     float fadeDuration = 0.1f;  // seconds of real time
   };
-  // The pictures of the states other than normal; kept for the control, whose own looks are tinted.
+  // The pictures of the states other than normal, shown in the target picture's place by a sprite
+  // swap; a state without one shows the picture's own sprite.
   struct SpriteState {
     const Sprite* highlightedSprite = nullptr;
     const Sprite* pressedSprite = nullptr;
@@ -50,7 +52,7 @@ class Selectable : public Component,
   const Colors& GetColors() const { return colors_; }
   void SetColors(const Colors& colors);
   const SpriteState& GetSpriteState() const { return spriteState_; }
-  void SetSpriteState(const SpriteState& sprites) { spriteState_ = sprites; }
+  void SetSpriteState(const SpriteState& sprites);
 
   State CurrentState() const { return state_; }
   bool IsPointerInside() const { return pointerInside_; }
@@ -76,6 +78,7 @@ class Selectable : public Component,
  private:
   State Evaluate() const;
   void TintTo(Color color, bool instant);
+  void SwapTo(State state);
 
   Ref<Graphic> target_;
   Colors colors_;

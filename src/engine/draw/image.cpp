@@ -12,6 +12,11 @@ void Image::SetSprite(const Sprite* sprite) {
   SetLayoutDirty();
 }
 void Image::SetSprite(std::string_view name) { SetSprite(sprites::Find(name)); }
+void Image::SetOverrideSprite(const Sprite* sprite) {
+  if (overrideSprite_ == sprite) return;
+  overrideSprite_ = sprite;
+  SetVerticesDirty();
+}
 void Image::SetType(Type type) {
   if (type_ == type) return;
   type_ = type;
@@ -59,10 +64,10 @@ float Image::LayoutPreferredSize(int axis) {
 }
 
 void Image::PopulateMesh(Mesh& mesh) {
-  mesh.texture = sprite_ ? sprite_->texture : kWhiteTexture;
+  mesh.texture = Drawn() ? Drawn()->texture : kWhiteTexture;
   Rect r = rect().LocalRect();
-  if (preserveAspect_ && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0 && type_ != Type::Sliced) {
-    float aspect = sprite_->size.x / sprite_->size.y;
+  if (preserveAspect_ && Drawn() && Drawn()->size.x > 0 && Drawn()->size.y > 0 && type_ != Type::Sliced) {
+    float aspect = Drawn()->size.x / Drawn()->size.y;
     if (r.width / std::max(r.height, 1e-6f) > aspect) {
       float w = r.height * aspect;
       r.x += (r.width - w) * rect().Pivot().x;
@@ -78,7 +83,7 @@ void Image::PopulateMesh(Mesh& mesh) {
       Simple(mesh, r);
       break;
     case Type::Sliced:
-      if (sprite_ && sprite_->HasBorder())
+      if (Drawn() && Drawn()->HasBorder())
         Sliced(mesh, r);
       else
         Simple(mesh, r);
@@ -90,12 +95,12 @@ void Image::PopulateMesh(Mesh& mesh) {
 }
 
 void Image::Simple(Mesh& mesh, Rect r) {
-  Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+  Rect uv = Drawn() ? Drawn()->uv : Rect{0, 0, 1, 1};
   mesh.AddQuad(r, uv, Color::White());
 }
 
 void Image::Sliced(Mesh& mesh, Rect r) {
-  const Sprite& s = *sprite_;
+  const Sprite& s = *Drawn();
   float l = s.border[0] * borderScale_, b = s.border[1] * borderScale_;
   float rt = s.border[2] * borderScale_, t = s.border[3] * borderScale_;
   // Borders shrink together when the rectangle is smaller than they are.
@@ -119,7 +124,7 @@ void Image::Sliced(Mesh& mesh, Rect r) {
 }
 
 void Image::Filled(Mesh& mesh, Rect r) {
-  Rect uv = sprite_ ? sprite_->uv : Rect{0, 0, 1, 1};
+  Rect uv = Drawn() ? Drawn()->uv : Rect{0, 0, 1, 1};
   float f = fillAmount_;
   if (f <= 0) return;
   if (fillMethod_ == FillMethod::Horizontal) {

@@ -28,6 +28,10 @@ class Image : public Graphic {
   void SetSprite(const Sprite* sprite);
   // Finds the sprite in any atlas; a missing one is logged once and leaves the image without one.
   void SetSprite(std::string_view name);
+  // A picture drawn in the sprite's place while set (a control's pressed or disabled look); the
+  // layout keeps following the sprite.
+  const Sprite* OverrideSprite() const { return overrideSprite_; }
+  void SetOverrideSprite(const Sprite* sprite);
 
   Type GetType() const { return type_; }
   void SetType(Type type);
@@ -57,8 +61,10 @@ class Image : public Graphic {
   void Simple(Mesh& mesh, Rect r);
   void Sliced(Mesh& mesh, Rect r);
   void Filled(Mesh& mesh, Rect r);
+  const Sprite* Drawn() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
 
   const Sprite* sprite_ = nullptr;
+  const Sprite* overrideSprite_ = nullptr;
   Type type_ = Type::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   int fillOrigin_ = 0;
