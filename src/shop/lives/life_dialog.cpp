@@ -43,14 +43,15 @@ void LifeDialog::SuccessGetShops(const std::vector<ShopMpo>* list) {
 void LifeDialog::TapLifePurchaseButton() { PurchaseLife(shopMpo); }
 
 void LifeDialog::OpenCoinShop() {
-  engine::log::Info("{}", kNotEnoughCoins);
-  const std::string scene = engine::scenes::ActiveName();
-  if (scene == kHomeScene) {
-    if (dialog) dialog->Close();
-    if (openHomeShop) openHomeShop(ShopCategory::Coin, true);
-  } else if (scene == kGameScene) {
-    if (shopManager) shopManager->Open(ShopCategory::Coin, true);
-  }
+  coin_payment::NotEnoughCoins([this] {
+    const std::string scene = engine::scenes::ActiveName();
+    if (scene == kHomeScene) {
+      if (dialog) dialog->Close();
+      if (openHomeShop) openHomeShop(ShopCategory::Coin, true);
+    } else if (scene == kGameScene) {
+      if (shopManager) shopManager->Open(ShopCategory::Coin, true);
+    }
+  });
 }
 
 void LifeDialog::PurchaseLife(const std::optional<ShopMpo>& entry) {
