@@ -1,8 +1,8 @@
 #include "data/goods/item.h"
 
-#include <charconv>
 #include <optional>
 
+#include "engine/core/int_text.h"
 #include "frame/localization.h"
 
 namespace {
@@ -11,13 +11,6 @@ namespace {
 constexpr int kHalfHourSeconds = 1800;
 constexpr int kThreeDaysSeconds = 259200;
 constexpr int kSevenDaysSeconds = 604800;
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // The text up to the next separator, which is consumed; the rest of the text when there is none.
 std::string_view NextPart(std::string_view& text, std::string_view separator) {
@@ -34,8 +27,8 @@ std::vector<Item> Item::Create(std::string_view itemData) {
   while (!itemData.empty()) {
     std::string_view entry = NextPart(itemData, kEntrySeparator);
     if (entry.find(kPartSeparator) == std::string_view::npos) continue;
-    std::optional<int> category = ParseInt(NextPart(entry, kPartSeparator));
-    std::optional<int> volume = ParseInt(NextPart(entry, kPartSeparator));
+    std::optional<int> category = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
+    std::optional<int> volume = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
     if (category && volume) items.emplace_back(static_cast<ItemCategory>(*category), *volume);
   }
   return items;
