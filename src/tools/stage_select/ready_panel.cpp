@@ -82,14 +82,8 @@ void ReadyPanel::ClickStartTest() {
 
 engine::Task<> ReadyPanel::StartTest(int count) {
   if (testCloseButton) testCloseButton->SetInteractable(false);
-  if (testInfoText) testInfoText->SetText(ThinkPlay::ProgressText(0, 0));
   if (autoTestWindow) autoTestWindow->Open();
-  engine::Ref<engine::Text> info = testInfoText;
-  int id = stageId;
-  ThinkPlay::TestEnd end = co_await ThinkPlay::Start(id, count, [info](int runs, int clears) {
-    if (info) info->SetText(ThinkPlay::ProgressText(runs, clears));
-  });
-  if (end != ThinkPlay::TestEnd::Finished && info) info->SetText(ThinkPlay::EndText(id, end));
+  co_await ThinkPlay::StartShown(stageId, count, testInfoText);
   if (testCloseButton) testCloseButton->SetInteractable(true);
 }
 
