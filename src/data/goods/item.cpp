@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/shared/text_parts.h"
 #include "engine/core/int_text.h"
 #include "frame/localization.h"
 
@@ -11,14 +12,6 @@ namespace {
 constexpr int kHalfHourSeconds = 1800;
 constexpr int kThreeDaysSeconds = 259200;
 constexpr int kSevenDaysSeconds = 604800;
-
-// The text up to the next separator, which is consumed; the rest of the text when there is none.
-std::string_view NextPart(std::string_view& text, std::string_view separator) {
-  std::size_t at = text.find(separator);
-  std::string_view part = text.substr(0, at);
-  text = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
-  return part;
-}
 
 }  // namespace
 

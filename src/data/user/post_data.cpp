@@ -1,21 +1,15 @@
 #include "data/user/post_data.h"
 
-#include "engine/core/int_text.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "data/shared/text_parts.h"
+#include "engine/core/int_text.h"
 
 namespace {
 
 constexpr std::string_view kEntrySeparator = ",";
 constexpr std::string_view kPartSeparator = "_";
-
-std::string_view NextPart(std::string_view& text, std::string_view separator) {
-  std::size_t at = text.find(separator);
-  std::string_view part = text.substr(0, at);
-  text = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
-  return part;
-}
 
 }  // namespace
 
