@@ -40,7 +40,7 @@ void BM_HomeTabFrame(benchmark::State& state) {
   UserData::AddLife(-3, false);
   engine::clock::AddOffset(std::chrono::hours(24));
   scenes::RegisterHomeScenes();
-  engine::scenes::LoadNow(scenes::kHomeScene);
+  engine::scenes::LoadNow(kHomeScene);
   for (int i = 0; i < 120; ++i) engine::runtime::Frame(1.0 / 60);
   HomeSceneManager& tabs = *HomeSceneManager::Instance();
   switch (state.range(0)) {

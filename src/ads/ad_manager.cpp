@@ -1,8 +1,8 @@
 #include "ads/ad_manager.h"
 
-#include <charconv>
 #include <stdexcept>
 
+#include "engine/core/int_text.h"
 #include "engine/core/random.h"
 #include "platform/device.h"
 #include "platform/preference_store.h"
@@ -26,12 +26,11 @@ std::vector<std::uint8_t> ParseCacheText(std::string_view text) {
     std::size_t end = text.find(AdManager::CacheSplitKey, start);
     std::string_view piece =
         text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    unsigned value = 0;
-    auto [rest, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || rest != piece.data() + piece.size() || value > 255)
+    std::optional<std::uint8_t> value = engine::ParseInt<std::uint8_t>(piece);
+    if (!value)
       throw std::runtime_error("The stored ad table holds a piece that is no byte: \"" + std::string(piece) +
                                "\"");
-    bytes.push_back(static_cast<std::uint8_t>(value));
+    bytes.push_back(*value);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }

@@ -1,8 +1,7 @@
 #include "ads/video_check_dialog.h"
 
 #include "ads/ad_video.h"
-#include "data/goods/item.h"
-#include "data/master/mst_data.h"
+#include "data/master/login_bonus_cycle.h"
 #include "data/user/user_data.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
@@ -20,14 +19,7 @@ void Run(const VideoCheckDialog::Action& action) {
 }  // namespace
 
 int VideoCheckDialog::TodaysBonusCoins() {
-  const auto& days = MstData::LoginBonuses();
-  if (days.empty()) return 0;
-  int day = ((UserData::TotalLogin() - 1) % kLoginBonusDays + kLoginBonusDays) % kLoginBonusDays;
-  if (static_cast<std::size_t>(day) >= days.size()) return 0;
-  int coins = 0;
-  for (const Item& item : Item::Create(days[static_cast<std::size_t>(day)].ItemData))
-    if (item.category == ItemCategory::Coin) coins += item.volume;
-  return coins;
+  return LoginBonusCycle::DayCoins(LoginBonusCycle::DayOf(UserData::TotalLogin()));
 }
 
 void VideoCheckDialog::VideoShowCheck(Action closeAction, Action rewardAction, Action failedAction,

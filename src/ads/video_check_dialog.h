@@ -15,7 +15,6 @@ class Text;
 class VideoCheckDialog : public engine::Component {
  public:
   using Action = std::function<void()>;
-  static constexpr int kLoginBonusDays = 7;
 
   // Set by scene data.
   Dialog* checkDialog = nullptr;
@@ -28,7 +27,7 @@ class VideoCheckDialog : public engine::Component {
   void TapVideoShowButton();
   void TapCancel();
 
-  // The coins of today's login bonus: the bonus of day (TotalLogin - 1) mod 7.
+  // The coins of today's login bonus, as the reception grants them: none before a login is counted.
   static int TodaysBonusCoins();
 
  private:

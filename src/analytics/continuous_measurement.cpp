@@ -1,58 +1,24 @@
 #include "analytics/continuous_measurement.h"
 
-#include <array>
-#include <cstdio>
 #include <stdexcept>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "platform/analytics_service.h"
+#include "platform/culture_time.h"
 #include "platform/device.h"
 #include "platform/local_time.h"
 #include "platform/preference_store.h"
 
 namespace Orbelle::Analytics {
-namespace {
-
-constexpr int kHoursOnAClock = 12;
-constexpr std::size_t kTextSize = 48;
-
-}  // namespace
-
 std::string LocalTimeText(std::chrono::system_clock::time_point time) {
-  platform::LocalDateTime local = platform::LocalTime(time);
-  std::array<char, kTextSize> text{};
-  if (platform::device::Language() == platform::device::SystemLanguage::Japanese) {
-    std::snprintf(text.data(), text.size(), "%04d/%02d/%02d %d:%02d:%02d", local.year, local.month, local.day,
-                  local.hour, local.minute, local.second);
-  } else {
-    int hour = local.hour % kHoursOnAClock == 0 ? kHoursOnAClock : local.hour % kHoursOnAClock;
-    std::snprintf(text.data(), text.size(), "%d/%d/%04d %d:%02d:%02d %s", local.month, local.day, local.year,
-                  hour, local.minute, local.second, local.hour < kHoursOnAClock ? "AM" : "PM");
-  }
-  return text.data();
+  return platform::CultureDateTimeText(platform::LocalTime(time));
 }
 
 std::optional<std::chrono::system_clock::time_point> ParseLocalTimeText(const std::string& text) {
-  platform::LocalDateTime local;
-  auto whole = [&](int fields, int wanted, int consumed) {
-    return fields == wanted && consumed == static_cast<int>(text.size());
-  };
-  int consumed = 0;
-  int fields = std::sscanf(text.c_str(), "%4d/%2d/%2d %2d:%2d:%2d%n", &local.year, &local.month, &local.day,
-                           &local.hour, &local.minute, &local.second, &consumed);
-  if (!whole(fields, 6, consumed)) {
-    std::array<char, 3> half{};
-    consumed = 0;
-    fields = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d %2[AP]M%n", &local.month, &local.day,
-                         &local.year, &local.hour, &local.minute, &local.second, half.data(), &consumed);
-    if (!whole(fields, 7, consumed) || local.hour < 1 || local.hour > kHoursOnAClock) return std::nullopt;
-    local.hour = local.hour % kHoursOnAClock + (half[0] == 'P' ? kHoursOnAClock : 0);
-  }
-  if (local.month < 1 || local.month > 12 || local.day < 1 || local.day > 31 || local.hour > 23 ||
-      local.minute > 59 || local.second > 59)
-    return std::nullopt;
-  return platform::FromLocal(local);
+  std::optional<platform::LocalDateTime> local = platform::ParseCultureDateTimeText(text);
+  if (!local) return std::nullopt;
+  return platform::FromLocal(*local);
 }
 
 ContinuousMeasurement::ContinuousMeasurement(double nextSeconds, double periodSeconds, std::string eventName,

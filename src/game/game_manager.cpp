@@ -7,6 +7,7 @@
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
 #include "engine/draw/image.h"
+#include "frame/scene_names.h"
 #include "frame/scene_transition.h"
 #include "frame/sound_manager.h"
 #include "game/clear_dialog.h"
@@ -85,7 +86,7 @@ engine::Task<> GameManager::StartSequence() {
   started_ = true;
 }
 
-void GameManager::ReturnHome() { SceneTransition::Change("Home"); }
+void GameManager::ReturnHome() { SceneTransition::Change(kHomeScene); }
 
 bool GameManager::TakeRoad() {
   if (ended_) return false;

@@ -1,4 +1,5 @@
 // The ways into the "Game" scene.
+#include "frame/scene_names.h"
 #include "frame/scene_transition.h"
 #include "game/game_manager.h"
 
@@ -6,14 +7,14 @@ void GameManager::StartGame(int stage, bool life) {
   stageId = stage;
   useLife = life;
   isDebug = false;
-  SceneTransition::Change("Game");
+  SceneTransition::Change(kGameScene);
 }
 
 void GameManager::StartDebug(int stage) {
   stageId = stage;
   useLife = false;
   isDebug = true;
-  SceneTransition::Change("Game");
+  SceneTransition::Change(kGameScene);
 }
 
-void GameManager::StartRetry() { SceneTransition::Change("Game"); }
+void GameManager::StartRetry() { SceneTransition::Change(kGameScene); }

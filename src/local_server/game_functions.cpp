@@ -1,12 +1,12 @@
 #include "local_server/game_functions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <vector>
 
 #include "data/shared/save_data_formatter.h"
 #include "engine/core/clock.h"
+#include "engine/core/int_text.h"
 #include "local_server/secrets.h"
 #include "platform/local_time.h"
 #include "platform/msgpack_record.h"
@@ -55,13 +55,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 const std::string& SaveData(const RequestForm& form) {
   const std::string& text = form.Text("save_data", kSaveDataBytes);
   bool whole = static_cast<std::size_t>(std::count(text.begin(), text.end(), '&')) == kSaveDataFields - 1;
@@ -93,9 +86,9 @@ std::vector<CoinEntry> CoinHistory(const std::string& text) {
     auto parts = Split(entry, '_');
     std::optional<int> type, change, balance;
     if (parts.size() == 3) {
-      type = Number(parts[0]);
-      change = Number(parts[1]);
-      balance = Number(parts[2]);
+      type = engine::ParseInt<int>(parts[0]);
+      change = engine::ParseInt<int>(parts[1]);
+      balance = engine::ParseInt<int>(parts[2]);
     }
     if (!type || !change || !balance || *type < 1 || *type > kLastCoinType)
       throw Refusal(kBadRequest, "the field coin_hst is no coin history");
@@ -108,7 +101,7 @@ std::vector<int> RewardHistory(const std::string& text) {
   std::vector<int> entries;
   if (text.empty()) return entries;
   for (std::string_view entry : Split(text, ',')) {
-    std::optional<int> type = Number(entry);
+    std::optional<int> type = engine::ParseInt<int>(entry);
     if (!type || *type < 1 || *type > kLastRewardType)
       throw Refusal(kBadRequest, "the field reward_hst is no reward history");
     entries.push_back(*type);

@@ -1,6 +1,6 @@
 #include "local_server/request_form.h"
 
-#include <charconv>
+#include "engine/core/int_text.h"
 
 namespace local_server {
 namespace {
@@ -102,11 +102,10 @@ const std::string& RequestForm::Text(const std::string& name, std::size_t maxByt
 int RequestForm::Int(const std::string& name, int min, int max) const {
   constexpr std::size_t kDigits = 11;
   const std::string& text = Text(name, kDigits);
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+  std::optional<int> value = engine::ParseInt<int>(text);
+  if (!value || *value < min || *value > max)
     throw Refusal(kBadRequest, "the field " + name + " is not a number the server takes");
-  return value;
+  return *value;
 }
 
 }  // namespace local_server

@@ -66,10 +66,7 @@ void BoardState::Remove(std::span<SquareData* const> pieces) {
   for (SquareData* piece : pieces) {
     int i = IndexOf(*piece);
     if (i < 0 || !map_.IsPresent(i)) continue;
-    bears_ -= piece->IsBear();
-    gold_ -= piece->squareCategory == SquareCategory::Gold;
-    suitcases_ -= piece->squareCategory == SquareCategory::Suitcase;
-    needPairing_ -= piece->NeedPairing();
+    left_.Add(*piece, -1);
     if (counted_.Contains(i)) {
       counter_.Remove(*piece);
       counted_.Erase(i);
@@ -88,23 +85,8 @@ void BoardState::Remove(SquareData& first, SquareData& second) {
 }
 
 SquareData* BoardState::NextRelease() const {
-  SquareData* bear = nullptr;
-  SquareData* baggage = nullptr;
-  SquareData* suitcase = nullptr;
-  bool baggageLeft = false;
-  map_.Present().ForEach([&](int i) {
-    SquareData* cell = list_[i];
-    if (cell->IsBear() && !bear && map_.IsFree(i)) bear = cell;
-    if (cell->squareCategory == SquareCategory::Baggage) {
-      baggageLeft = true;
-      if (!baggage && map_.IsFree(i)) baggage = cell;
-    }
-    if (cell->squareCategory == SquareCategory::Suitcase && !suitcase) suitcase = cell;
-    return !bear;
-  });
-  if (bear) return bear;
-  if (baggage) return baggage;
-  return baggageLeft ? nullptr : suitcase;
+  int next = releases_.Next(map_);
+  return next < 0 ? nullptr : list_[next];
 }
 
 void BoardState::Release(SquareData& piece) {
@@ -122,14 +104,6 @@ std::vector<SquareData*> BoardState::ReleaseAll() {
     Release(*next);
   }
   return released;
-}
-
-bool BoardState::IsCleared() const {
-  ClearCondition goals = stage_.clearCondition;
-  if (goals == ClearCondition::AllDelete) return needPairing_ == 0;
-  return !(HasFlag(goals, ClearCondition::Bear) && bears_ > 0) &&
-         !(HasFlag(goals, ClearCondition::Gold) && gold_ > 0) &&
-         !(HasFlag(goals, ClearCondition::Suitcase) && suitcases_ > 0);
 }
 
 BoardOutcome BoardState::Outcome() const {
@@ -169,15 +143,12 @@ void BoardState::Refresh() {
   for (int i = 0; i < map_.Size(); ++i)
     if (map_.IsPresent(i) && !list_[i]->IsTile()) map_.Remove(i);
   map_.RefreshKinds();
+  releases_ = ReleaseKinds(map_);
   counter_.Clear();
   counted_.Clear();
-  bears_ = gold_ = suitcases_ = needPairing_ = 0;
+  left_ = {};
   map_.Present().ForEach([&](int i) {
-    const SquareData& cell = *list_[i];
-    bears_ += cell.IsBear();
-    gold_ += cell.squareCategory == SquareCategory::Gold;
-    suitcases_ += cell.squareCategory == SquareCategory::Suitcase;
-    needPairing_ += cell.NeedPairing();
+    left_.Add(*list_[i]);
     Mark(i);
     return true;
   });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "puzzle/block_map.h"
+#include "puzzle/chain_rules.h"
 #include "puzzle/pairing_key.h"
 #include "puzzle/stage_data.h"
 
@@ -35,8 +36,7 @@ class BoardState {
   void Remove(std::span<SquareData* const> pieces);
   void Remove(SquareData& first, SquareData& second);
 
-  // What the release chain takes next: the first free bear; else the first free piece of baggage; else,
-  // once all baggage is in, the suitcase. None when nothing is released.
+  // What the release chain takes next (NextRelease), none when nothing is released.
   SquareData* NextRelease() const;
   // Takes a released piece off; a piece of baggage adds its number to the delivered ones.
   void Release(SquareData& piece);
@@ -45,7 +45,8 @@ class BoardState {
   // Baggage numbers delivered into the suitcase, in order.
   const std::vector<int>& DeliveredBaggage() const { return delivered_; }
 
-  bool IsCleared() const;
+  bool IsCleared() const { return GoalsMet(stage_.clearCondition, left_); }
+  const PiecesLeft& Left() const { return left_; }
   bool HasPair() const { return pairable_ > 0; }
   BoardOutcome Outcome() const;
 
@@ -70,10 +71,11 @@ class BoardState {
   std::vector<int> layerStart_;
   std::vector<int> cellIndex_;
   BlockMap map_;
+  ReleaseKinds releases_;
   PairingCounter counter_;
   PieceSet counted_;  // free pieces that need pairing, as the counter holds them
   int pairable_ = 0;
-  int bears_ = 0, gold_ = 0, suitcases_ = 0, needPairing_ = 0;
+  PiecesLeft left_;
   std::vector<int> delivered_;
   std::vector<int> changed_;
 };

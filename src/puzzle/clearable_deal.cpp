@@ -49,22 +49,21 @@ ClearableDeal::ClearableDeal(std::vector<SquareData*> tileList, bool isShuffle, 
     : tileList_(std::move(tileList)),
       limit_(checkCount < 0 ? kUnlimitedDealAttempts : checkCount),
       map_(tileList_),
+      releases_(map_),
       faces_(map_.Size()),
-      bears_(map_.Size()),
-      suitcases_(map_.Size()),
-      baggage_(map_.Size()),
       gold_(map_.Size()) {
   int faceTiles = 0;
   for (int i = 0; i < map_.Size(); ++i) {
     SquareData& cell = map_.Piece(i);
     faces_.Assign(i, cell.CanShuffle());
-    bears_.Assign(i, cell.IsBear());
-    suitcases_.Assign(i, cell.squareCategory == SquareCategory::Suitcase);
-    baggage_.Assign(i, cell.squareCategory == SquareCategory::Baggage);
     gold_.Assign(i, cell.squareCategory == SquareCategory::Gold);
     faceTiles += cell.CanShuffle();
     removable_ += cell.squareCategory != SquareCategory::Stone;
   }
+  // The simulated play packs baggage only into a suitcase and closes the one suitcase with its last
+  // piece, so every attempt on a board that breaks this fails.
+  int suitcases = releases_.Suitcases().Count();
+  packable_ = releases_.Baggage().Any() ? suitcases == 1 : suitcases == 0;
   if (faceTiles > kMaxFaceTiles || faceTiles % 2 != 0) {
     progress_ = DealProgress::Failed;
     return;
@@ -97,6 +96,7 @@ void ClearableDeal::Take(int i) {
 }
 
 bool ClearableDeal::Attempt() {
+  if (!packable_) return false;
   map_.Reset();
   left_ = removable_;
   facePairs_.clear();
@@ -109,13 +109,9 @@ bool ClearableDeal::Attempt() {
       candidates_.push_back(i);
       return true;
     };
-    if (free.Intersects(bears_)) {
-      free.ForEachIn(bears_, collect);
-      for (int i : candidates_) Take(i);
-    } else if (present.Intersects(suitcases_) && free.Intersects(baggage_)) {
-      free.ForEachIn(baggage_, collect);
-      for (int i : candidates_) Take(i);
-      if (!present.Intersects(baggage_)) Take(present.FirstIn(suitcases_));
+    // Freed bears, baggage and the suitcase go first, one at a time as in play.
+    if (int released = releases_.Next(map_); released >= 0) {
+      Take(released);
     } else if (present.Intersects(gold_) && free.CountIn(gold_) >= 2) {
       free.ForEachIn(gold_, [&](int i) {
         candidates_.push_back(i);

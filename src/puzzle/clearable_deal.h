@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/block_map.h"
+#include "puzzle/chain_rules.h"
 #include "puzzle/square_data.h"
 
 namespace Orbelle::Game {
@@ -31,7 +32,8 @@ class ClearableDeal {
  public:
   // tileList: the pieces on the board (GetTileList). isShuffle: re-deal the faces the board holds.
   // checkCount: most failed attempts; below 0 for no limit. More than 144 face tiles, an odd number of
-  // them, or faces that do not pair up fail at once.
+  // them, or faces that do not pair up fail at once; baggage without its one suitcase, or a suitcase
+  // without baggage, fails every attempt.
   ClearableDeal(std::vector<SquareData*> tileList, bool isShuffle, int checkCount);
 
   DealProgress Step();
@@ -51,11 +53,13 @@ class ClearableDeal {
 
   std::vector<SquareData*> tileList_;
   int limit_;
+  bool packable_ = true;
   int failures_ = 0;
   DealProgress progress_ = DealProgress::Running;
   std::vector<int> patterns_;  // one face per pair
   BlockMap map_;
-  PieceSet faces_, bears_, suitcases_, baggage_, gold_;
+  ReleaseKinds releases_;
+  PieceSet faces_, gold_;
   int removable_ = 0;  // pieces other than stones
   int left_ = 0;
   std::vector<int> candidates_;

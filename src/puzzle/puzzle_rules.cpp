@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "puzzle/block_map.h"
+#include "puzzle/chain_rules.h"
 #include "puzzle/pairing_key.h"
 
 namespace Orbelle::Game::PuzzleRules {
@@ -38,36 +39,32 @@ bool CanPairing(const SquareData& data1, const SquareData& data2) {
   return data1.isPairable && data2.isPairable && SamePairingKey(data1, data2);
 }
 
-SquareData* CheckReleasedBear(std::span<SquareData* const> bearList) {
-  for (SquareData* bear : bearList)
-    if (bear->IsSelectable()) return bear;
+namespace {
+
+SquareData* FirstFree(std::span<SquareData* const> list) {
+  for (SquareData* cell : list)
+    if (cell->IsSelectable()) return cell;
   return nullptr;
+}
+
+}  // namespace
+
+SquareData* CheckReleasedBear(std::span<SquareData* const> bearList) {
+  return NextRelease<SquareData*>(FirstFree(bearList), nullptr, true, nullptr, nullptr);
 }
 
 SquareData* CheckReleasedSuitcase(std::span<SquareData* const> suitcaseList,
                                   std::span<SquareData* const> baggageList) {
-  for (SquareData* baggage : baggageList)
-    if (baggage->IsSelectable()) return baggage;
-  if (baggageList.empty() && !suitcaseList.empty()) return suitcaseList.front();
-  return nullptr;
+  return NextRelease<SquareData*>(nullptr, FirstFree(baggageList), !baggageList.empty(),
+                                  suitcaseList.empty() ? nullptr : suitcaseList.front(), nullptr);
 }
 
 bool CheckMission(const StageData& stage) {
-  bool bears = false, gold = false, suitcase = false, pairs = false;
+  PiecesLeft left;
   for (const StageLayer& layer : stage.squareDatas)
     for (int y = 0; y < layer.Height(); ++y)
-      for (int x = 0; x < layer.Width(); ++x) {
-        const SquareData& cell = layer.At(x, y);
-        bears |= cell.IsBear();
-        gold |= cell.squareCategory == SquareCategory::Gold;
-        suitcase |= cell.squareCategory == SquareCategory::Suitcase;
-        pairs |= cell.NeedPairing();
-      }
-  ClearCondition goals = stage.clearCondition;
-  if (goals == ClearCondition::AllDelete) return !pairs;
-  return !(HasFlag(goals, ClearCondition::Bear) && bears) &&
-         !(HasFlag(goals, ClearCondition::Gold) && gold) &&
-         !(HasFlag(goals, ClearCondition::Suitcase) && suitcase);
+      for (int x = 0; x < layer.Width(); ++x) left.Add(layer.At(x, y));
+  return GoalsMet(stage.clearCondition, left);
 }
 
 }  // namespace Orbelle::Game::PuzzleRules

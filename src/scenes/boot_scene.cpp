@@ -87,7 +87,7 @@ void BuildBoot(engine::Scene& scene) {
 
 void RegisterAll() {
   engine::scenes::Register(kBootScene, BuildBoot);
-  engine::scenes::Register(game::kSceneName, game::BuildGame);
+  engine::scenes::Register(kGameScene, game::BuildGame);
   RegisterHomeScenes();
   tools::Register();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "frame/scene_names.h"
 #include "server/ad/ad_info_mpo.h"
 #include "server/general/general_manager.h"
 
@@ -34,8 +35,6 @@ class MainManager : public engine::Component {
   static constexpr const char* kAdCacheKey = "NRKJ2wHO95Kw1OQ2ipcktWpPluBIPS8h";
   static constexpr int kAdInitializeSeconds = 60;
   static constexpr float kInstallReferrerSeconds = 3;
-  static constexpr const char* kHomeScene = "Home";
-  static constexpr const char* kGameScene = "Game";
   static constexpr const char* kRetentionEvent = "Login_8_24";
   static constexpr int kRetentionNextHours = 8;
   static constexpr int kRetentionPeriodHours = 24;

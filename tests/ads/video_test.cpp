@@ -186,16 +186,25 @@ TEST_F(VideoCheck, WithoutARewardNothingOpens) {
   EXPECT_FALSE(check->checkDialog->IsOpened());
 }
 
+// The offer shows what the reception grants (the login-bonus tests hold the reception at the same
+// counts): before a login is counted, nothing, where it once showed the seventh day's coins.
 TEST_F(VideoCheck, TheLoginBonusShowsTodaysCoinsAndTwiceAsMany) {
   BuildDialog();
-  UserData::SetTotalLogin(3);  // the third day of the cycle gives 15 coins
-  check->VideoShowCheck(nullptr, [] {}, nullptr, true);
-  Settle();
-  EXPECT_TRUE(check->checkDialog->IsOpened());
-  EXPECT_EQ(check->defaultBonusNumText->GetText(), "×15");
-  EXPECT_EQ(check->doubleBonusNumText->GetText(), "×30");
-  UserData::SetTotalLogin(8);  // the cycle starts again
-  EXPECT_EQ(VideoCheckDialog::TodaysBonusCoins(), 5);
+  struct Case {
+    int totalLogin;
+    const char* coins;
+    const char* twice;
+  };
+  for (const Case& c : {Case{0, "×0", "×0"}, Case{1, "×5", "×10"}, Case{3, "×15", "×30"},
+                        Case{7, "×20", "×40"}, Case{8, "×5", "×10"}, Case{-6, "×0", "×0"}}) {
+    SCOPED_TRACE(c.totalLogin);
+    UserData::SetTotalLogin(c.totalLogin);
+    check->VideoShowCheck(nullptr, [] {}, nullptr, true);
+    Settle();
+    EXPECT_TRUE(check->checkDialog->IsOpened());
+    EXPECT_EQ(check->defaultBonusNumText->GetText(), c.coins);
+    EXPECT_EQ(check->doubleBonusNumText->GetText(), c.twice);
+  }
 }
 
 TEST_F(VideoCheck, AWatchedVideoGrantsTheRewardAndClosesTheQuestion) {

@@ -42,7 +42,7 @@ class Play : public ::testing::Test {
     engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
     engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
     Url::SetMain(server.Base());
-    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register(kGameScene, scenes::game::BuildGame);
     engine::scenes::Register("Home", [](engine::Scene&) {});
     logId_ = engine::log::AddListener([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -63,7 +63,7 @@ class Play : public ::testing::Test {
     GameManager::stageId = stage;
     GameManager::useLife = useLife;
     GameManager::isDebug = debug;
-    engine::scenes::LoadNow(scenes::game::kSceneName);
+    engine::scenes::LoadNow(kGameScene);
     game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
     ASSERT_TRUE(testenv::FramesUntil([&] { return Home() || game->IsStarted(); }));
   }
@@ -104,7 +104,7 @@ TEST_F(Play, TheLifeIsTakenWhenPlayBeginsAndAClearGivesItBackAndReports) {
   GameManager::stageId = kPlainStage;
   GameManager::useLife = true;
   GameManager::isDebug = false;
-  engine::scenes::LoadNow(scenes::game::kSceneName);
+  engine::scenes::LoadNow(kGameScene);
   game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
   Frames(30);
   EXPECT_EQ(UserData::GetLife(), 5) << "not while the banner plays";
@@ -292,7 +292,7 @@ TEST_F(Play, ARetryWithoutLivesStaysOnTheStage) {
   game->failedDialog->ClickEnd();
   game->failedDialog->ClickRery();
   Frames(60);
-  EXPECT_EQ(engine::scenes::ActiveName(), scenes::game::kSceneName);
+  EXPECT_EQ(engine::scenes::ActiveName(), kGameScene);
   EXPECT_EQ(engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>(), game)
       << "the same play: its lives dialog offers a life";
 }

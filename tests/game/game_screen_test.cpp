@@ -50,7 +50,7 @@ class Screen : public ::testing::Test {
     frame::SetAssetFolder(testenv::AssetsDir());
     engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
     engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
-    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register(kGameScene, scenes::game::BuildGame);
     engine::scenes::Register("Home", [](engine::Scene&) {});
   }
   void TearDown() override { engine::scenes::Shutdown(); }
@@ -59,7 +59,7 @@ class Screen : public ::testing::Test {
     GameManager::stageId = stage;
     GameManager::useLife = false;
     GameManager::isDebug = true;
-    engine::scenes::LoadNow(scenes::game::kSceneName);
+    engine::scenes::LoadNow(kGameScene);
     auto* game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
     EXPECT_TRUE(testenv::FramesUntil([&] { return game->IsStarted(); }));
     // Let the board settle on its zoom.

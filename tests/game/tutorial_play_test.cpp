@@ -48,7 +48,7 @@ class Tutorials : public ::testing::TestWithParam<int> {
     frame::SetAssetFolder(testenv::AssetsDir());
     engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
     engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds");
-    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register(kGameScene, scenes::game::BuildGame);
     engine::scenes::Register("Home", [](engine::Scene&) {});
     engine::render::SetRecording(true);
   }
@@ -97,7 +97,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
   GameManager::stageId = stage;
   GameManager::useLife = true;
   GameManager::isDebug = false;
-  engine::scenes::LoadNow(scenes::game::kSceneName);
+  engine::scenes::LoadNow(kGameScene);
   auto* game = engine::scenes::Active()->root().Find("GameManager")->Get<GameManager>();
   ASSERT_TRUE(Until([&] { return game->IsStarted(); }));
   ASSERT_TRUE(game->IsTutorial());

@@ -125,6 +125,25 @@ TEST_F(LoginBonus, TheVideoDoublesTheCoinsAndReportsTheReward) {
   EXPECT_EQ(Field(HitsOn(server, kHistory)[0], "reward_hst"), "2");
 }
 
+// The reception with the video at the counts whose offer the video check test holds (0, 1, 7, 8):
+// twice the day's coins, and nothing before a login is counted.
+TEST_F(LoginBonus, TheVideoReceptionGrantsTwiceTheDaysCoins) {
+  struct Case {
+    int days;
+    int coins;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 5}, Case{7, 20}, Case{8, 5}}) {
+    SCOPED_TRACE(c.days);
+    UserData::SetCoin(0);
+    hometest::Scene s = Arrive(c.days);
+    std::size_t gets = HitsOn(server, kGet).size();
+    s.bonus->GetReward();
+    ASSERT_TRUE(FramesUntil([&] { return HitsOn(server, kGet).size() == gets + 1; }));
+    Frames(30);
+    EXPECT_EQ(UserData::Coin(), 2 * c.coins);
+  }
+}
+
 TEST_F(LoginBonus, WhatTheServerHandedOverIsKeptWhenTheSceneIsLeftMeanwhile) {
   hometest::Scene s = Arrive(3);
   server.Answer(kGet, {.body = Bonus(1, 3), .delay = std::chrono::milliseconds(300)});

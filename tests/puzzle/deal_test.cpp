@@ -132,6 +132,8 @@ TEST(ClearableDeal, LimitsAndFrameWaits) {
       {"limit 0", "A10A1,11011", 0, 0, 0},
       {"odd faces", "A10A10A1,11011011", -1, 0, 0},
       {"a suitcase with no baggage", "A10A1D11111,11011111111,00000111111,00000111111", 3, 3, 0},
+      // The play releases such baggage; the deal packs baggage only into a suitcase.
+      {"baggage with no suitcase", "A10A10E1,11011011", 3, 3, 0},
   };
   for (const Case& c : cases) {
     auto stage = Parse(c.layout);
@@ -142,7 +144,8 @@ TEST(ClearableDeal, LimitsAndFrameWaits) {
     EXPECT_EQ(deal.Progress(), DealProgress::Failed) << c.what;
     EXPECT_EQ(deal.Failures(), c.failures) << c.what;
     EXPECT_EQ(waits, c.waits) << c.what;
-    for (SquareData* cell : list) EXPECT_EQ(cell->tilePattern, 0) << c.what;
+    for (SquareData* cell : list)
+      if (cell->CanShuffle()) EXPECT_EQ(cell->tilePattern, 0) << c.what;
   }
 }
 

@@ -122,6 +122,28 @@ TEST_F(Purchases, ACoinPackIsDeliveredWithItsBookkeepingInOneCommit) {
   EXPECT_EQ(dialogs->success.itemImage->GetSprite()->name, "image_coin_3");
 }
 
+// The shop and the deposit start their purchases the same way, one at a time: a deposit tapped while a
+// coin pack waits on the sheet changes nothing, where it once failed at the store and took the busy
+// overlay off the waiting purchase.
+TEST_F(Purchases, OnePurchaseAtATimeAcrossTheShopAndTheDeposit) {
+  UserData::SetCoin(30);
+  UserData::SetDeposit(320);
+  ASSERT_TRUE(Tap(CoinPack(3).node(), "buyButton"));
+  ASSERT_TRUE(platform::store::sheet::Current());
+  deposit->Open();
+  Frames(40);
+  deposit->TapPurchase();
+  Frames(40);
+  EXPECT_TRUE(LoadingEffect::IsLoading());
+  EXPECT_FALSE(deposit->purchaseFailedDialog->IsOpened());
+  ASSERT_TRUE(platform::store::sheet::Current());
+  EXPECT_EQ(platform::store::sheet::Current()->title, "コイン1200枚");
+  ASSERT_TRUE(Tap(this->sheet->node(), "confirmButton"));
+  EXPECT_EQ(UserData::Coin(), 1230);
+  EXPECT_EQ(UserData::Deposit(), 320);
+  EXPECT_FALSE(LoadingEffect::IsLoading());
+}
+
 TEST_F(Purchases, ACoinPackWhoseSaveTheServerRefusesIsKeptAndEndsNoTaskWithAnError) {
   UserData::SetCoin(30);
   ASSERT_TRUE(Tap(CoinPack(1).node(), "buyButton"));

@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "frame/asset_folder.h"
+#include "frame/scene_names.h"
 #include "platform/ad_network.h"
 #include "platform/http.h"
 #include "platform/install_referrer_service.h"
@@ -158,7 +159,7 @@ class StartUp : public ::testing::Test {
     quick.loadSeconds = 0.02;
     platform::ads::SetBehaviour(quick);
     scenes::RegisterAll();
-    for (const char* name : {MainManager::kHomeScene, MainManager::kGameScene})
+    for (const char* name : {kHomeScene, kGameScene})
       if (!engine::scenes::Exists(name))
         engine::scenes::Register(name, [name](engine::Scene&) { g_scene = name; });
   }

@@ -1,8 +1,9 @@
 #include "data/goods/item.h"
 
-#include <charconv>
 #include <optional>
 
+#include "data/shared/text_parts.h"
+#include "engine/core/int_text.h"
 #include "frame/localization.h"
 
 namespace {
@@ -12,21 +13,6 @@ constexpr int kHalfHourSeconds = 1800;
 constexpr int kThreeDaysSeconds = 259200;
 constexpr int kSevenDaysSeconds = 604800;
 
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-// The text up to the next separator, which is consumed; the rest of the text when there is none.
-std::string_view NextPart(std::string_view& text, std::string_view separator) {
-  std::size_t at = text.find(separator);
-  std::string_view part = text.substr(0, at);
-  text = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
-  return part;
-}
-
 }  // namespace
 
 std::vector<Item> Item::Create(std::string_view itemData) {
@@ -34,8 +20,8 @@ std::vector<Item> Item::Create(std::string_view itemData) {
   while (!itemData.empty()) {
     std::string_view entry = NextPart(itemData, kEntrySeparator);
     if (entry.find(kPartSeparator) == std::string_view::npos) continue;
-    std::optional<int> category = ParseInt(NextPart(entry, kPartSeparator));
-    std::optional<int> volume = ParseInt(NextPart(entry, kPartSeparator));
+    std::optional<int> category = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
+    std::optional<int> volume = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
     if (category && volume) items.emplace_back(static_cast<ItemCategory>(*category), *volume);
   }
   return items;

@@ -1,6 +1,7 @@
 #include "data/shared/save_data_formatter.h"
 
-#include <charconv>
+#include "engine/core/int_text.h"
+
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -19,12 +20,11 @@ struct FieldType<T SaveDataMpo::*> {
 
 template <class I>
 I ParseField(std::string_view field, std::size_t index) {
-  I value = 0;
-  auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || error != std::errc() || end != field.data() + field.size())
+  std::optional<I> value = engine::ParseInt<I>(field);
+  if (!value)
     throw SaveDataFormatter::FormatError("save data field " + std::to_string(index) + " is no integer: '" +
                                          std::string(field.substr(0, 32)) + "'");
-  return value;
+  return *value;
 }
 
 std::vector<std::string_view> Split(std::string_view data) {

@@ -1,27 +1,15 @@
 #include "data/user/post_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
+
+#include "data/shared/text_parts.h"
+#include "engine/core/int_text.h"
 
 namespace {
 
 constexpr std::string_view kEntrySeparator = ",";
 constexpr std::string_view kPartSeparator = "_";
-
-std::string_view NextPart(std::string_view& text, std::string_view separator) {
-  std::size_t at = text.find(separator);
-  std::string_view part = text.substr(0, at);
-  text = at == std::string_view::npos ? std::string_view() : text.substr(at + separator.size());
-  return part;
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -43,9 +31,9 @@ std::vector<PostData> PostData::ConvertToPostData(std::string_view saveData) {
   std::vector<PostData> posts;
   while (!saveData.empty()) {
     std::string_view entry = NextPart(saveData, kEntrySeparator);
-    std::optional<int> id = ParseInt(NextPart(entry, kPartSeparator));
+    std::optional<int> id = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
     std::optional<UtcTime> time = UtcTime::Parse(NextPart(entry, kPartSeparator));
-    std::optional<int> confirm = ParseInt(NextPart(entry, kPartSeparator));
+    std::optional<int> confirm = engine::ParseInt<int>(NextPart(entry, kPartSeparator));
     if (id && time && confirm) posts.push_back({*id, *time, std::max(*confirm, 0)});
   }
   return posts;

@@ -1,12 +1,12 @@
 #include "home/presents/present_claims.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "data/user/user_data.h"
+#include "engine/core/int_text.h"
 #include "engine/core/log.h"
 #include "platform/preference_store.h"
 
@@ -24,13 +24,6 @@ std::set<int>& Out() {
   return out;
 }
 
-std::optional<int> Number(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // "id_category_volume" entries joined by ","; a damaged entry is dropped.
 std::vector<Claim> Read() {
   std::vector<Claim> claims;
@@ -42,7 +35,7 @@ std::vector<Claim> Read() {
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     std::size_t first = entry.find('_');
     if (first == std::string_view::npos) continue;
-    std::optional<int> id = Number(entry.substr(0, first));
+    std::optional<int> id = engine::ParseInt<int>(entry.substr(0, first));
     std::vector<Item> goods = Item::Create(entry.substr(first + 1));
     if (id && goods.size() == 1) claims.push_back({*id, goods.front()});
   }

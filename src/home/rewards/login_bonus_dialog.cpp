@@ -1,13 +1,13 @@
 #include "home/rewards/login_bonus_dialog.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ads/video_check_dialog.h"
 #include "data/goods/item.h"
-#include "data/master/mst_data.h"
 #include "data/shared/shared_enums.h"
 #include "data/user/user_data.h"
 #include "engine/core/format.h"
@@ -36,9 +36,9 @@ struct CalendarDay {
   int cell = -1;
 };
 CalendarDay Today() {
-  int d = UserData::TotalLogin() - 1;
-  if (d < 0) return {};
-  return {d / LoginBonusDialog::kDays, d % LoginBonusDialog::kDays};
+  std::optional<int> day = LoginBonusCycle::DayOf(UserData::TotalLogin());
+  if (!day) return {};
+  return {(UserData::TotalLogin() - 1) / LoginBonusCycle::kDays, *day};
 }
 
 }  // namespace
@@ -100,15 +100,12 @@ engine::Task<> LoginBonusDialog::Receive(engine::Ref<LoginBonusDialog> self, boo
     auto answer = co_await controller.GetLoginBonus(generateId, movie ? 1 : 0, version);
     if (!answer) throw std::runtime_error("the answer holds no record");
     if (answer->loginBonusFlag == kGranted) {
-      CalendarDay today = Today();
-      if (today.cell < 0) throw std::runtime_error("no login day is counted, so no day's goods are known");
-      const auto& days = MstData::LoginBonuses();
-      if (static_cast<std::size_t>(today.cell) >= days.size())
-        throw std::runtime_error("the bonus table has no day " + std::to_string(today.cell + 1));
-      std::vector<Item> items = Item::Create(days[static_cast<std::size_t>(today.cell)].ItemData);
-      int coins = 0;
-      for (const Item& item : items)
-        if (item.category == ItemCategory::Coin) coins += item.volume;
+      std::optional<int> day = LoginBonusCycle::DayOf(UserData::TotalLogin());
+      if (!day) throw std::runtime_error("no login day is counted, so no day's goods are known");
+      std::optional<std::vector<Item>> goods = LoginBonusCycle::Goods(*day);
+      if (!goods) throw std::runtime_error("the bonus table has no day " + std::to_string(*day + 1));
+      const std::vector<Item>& items = *goods;
+      int coins = LoginBonusCycle::Coins(items);
       {
         platform::PreferenceStore::Scope together;
         UserData::AddItem(items);

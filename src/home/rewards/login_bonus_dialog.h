@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "data/master/login_bonus_cycle.h"
 #include "engine/core/component.h"
 
 class DialogBase;
@@ -14,7 +15,7 @@ class Text;
 
 class LoginBonusDialog : public engine::Component {
  public:
-  static constexpr int kDays = 7;
+  static constexpr int kDays = LoginBonusCycle::kDays;
   static constexpr const char* kDayKey = "161";
 
   DialogBase* dialog = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/text/text.h"
 #include "frame/dialog_base.h"
+#include "frame/scene_names.h"
 #include "frame/scene_transition.h"
 #include "home/prompts/rate_dialog.h"
 #include "home/prompts/stage_shortage_dialog.h"
@@ -69,11 +70,11 @@ engine::Task<> HomeManager::Arrive() {
     Initialize();
     if (engine::scenes::ActiveName() == kHomeScene && UserData::TutorialCategory() < kTutorialDoneCategory) {
       // The overlay still covers the screen: the guided twin of this scene takes over behind it.
-      engine::scenes::Load(kTutorialScene);
+      engine::scenes::Load(kTutorialHomeScene);
       co_return;
     }
     co_await SceneTransition::FadeOut();
-    if (engine::scenes::ActiveName() == kTutorialScene) co_return;
+    if (engine::scenes::ActiveName() == kTutorialHomeScene) co_return;
     if (loginBonusDialog) {
       co_await loginBonusDialog->CheckLoginBonus();
       co_await engine::NextFrame();

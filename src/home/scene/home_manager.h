@@ -9,6 +9,7 @@
 #include "data/user/user_data.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "frame/scene_names.h"
 
 class DialogBase;
 class LoginBonusDialog;
@@ -29,8 +30,6 @@ class HomeManager : public engine::Component {
   static constexpr engine::Vec2 screenSize{720, 1280};
   // From this deposit on, the deposit button shines (it can be bought).
   static constexpr int kDepositEffectFrom = 250;
-  static constexpr const char* kTutorialScene = "TutorialHome";
-  static constexpr const char* kHomeScene = "Home";
   // The tutorial category at which the guided home tutorial is over.
   static constexpr int kTutorialDoneCategory = 8;
 

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/text/text.h"
 #include "frame/dialog_base.h"
+#include "frame/scene_names.h"
 
 class TakeoverPanel : public engine::Component {
  public:
@@ -22,7 +23,7 @@ class TakeoverPanel : public engine::Component {
   static constexpr int kMaxInput = 16;
   // Seconds that the notice of a finished load stays before the home scene starts again.
   static constexpr float kReloadDelay = 3;
-  static constexpr const char* kReloadScene = "Home";
+  static constexpr const char* kReloadScene = kHomeScene;
   // Shown for the public id before the server has given one.
   static constexpr const char* kNoPublicId = "-";
 

@@ -13,6 +13,7 @@
 #include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/localization.h"
+#include "frame/scene_names.h"
 #include "frame/scene_transition.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
@@ -83,7 +84,7 @@ void TutorialHomeManager::Start() {
   CheckTutorialState();
   if (Category() >= kDoneCategory) {
     // Nothing is left to guide: the ordinary home takes over.
-    SceneTransition::Change(HomeManager::kHomeScene);
+    SceneTransition::Change(kHomeScene);
     return;
   }
   InitTutorial();
@@ -248,7 +249,7 @@ void TutorialHomeManager::TapTutorialHomeButton() {
 
 void TutorialHomeManager::UpdateTutorialId() {
   if (Category() >= kDoneCategory) {
-    SceneTransition::Change(HomeManager::kHomeScene);
+    SceneTransition::Change(kHomeScene);
     return;
   }
   // Reports the step being left.

@@ -25,6 +25,7 @@
 #include "puzzle/board_state.h"
 #include "puzzle/cell_vector.h"
 #include "puzzle/clear_condition.h"
+#include "puzzle/clearable_deal.h"
 #include "puzzle/views/tile_hierarchy.h"
 
 class UICollider;
@@ -49,7 +50,7 @@ class PuzzleManager : public engine::Component {
   static constexpr Vec2i TileSize{90, 90};            // a 2 x 2-cell piece
   static constexpr engine::Vec2 TileSpacing{82, 84};  // between pieces two cells apart
   static constexpr engine::Vec2 TileHalfSize() { return {TileSize.x * 0.5f, TileSize.y * 0.5f}; }
-  static constexpr int TilePatternNum = 36;
+  static constexpr int TilePatternNum = kTilePatternNum;
   // The stage where the bomb and the shuffle come in, and are free until first used.
   static constexpr int TutorialItemStage = 5;
   // Zoom steps as the board empties, and how fast pan and zoom follow their targets (per second).

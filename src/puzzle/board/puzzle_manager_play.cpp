@@ -11,6 +11,7 @@
 #include "puzzle/board/board_tween.h"
 #include "puzzle/board/puzzle_config.h"
 #include "puzzle/board/puzzle_manager.h"
+#include "puzzle/chain_rules.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/puzzle_rules.h"
 #include "puzzle/stage_data.h"
@@ -29,21 +30,6 @@ constexpr double kSweepStep = 0.05;
 
 constexpr ClearCondition kGoalOrder[] = {ClearCondition::AllDelete, ClearCondition::Bear,
                                          ClearCondition::Gold, ClearCondition::Suitcase};
-
-bool CountsFor(ClearCondition goal, const SquareData& cell) {
-  switch (goal) {
-    case ClearCondition::AllDelete:
-      return cell.NeedPairing();
-    case ClearCondition::Bear:
-      return cell.IsBear();
-    case ClearCondition::Gold:
-      return cell.squareCategory == SquareCategory::Gold;
-    case ClearCondition::Suitcase:
-      return cell.squareCategory == SquareCategory::Suitcase;
-    default:
-      return false;
-  }
-}
 
 engine::Task<> Pulse(engine::Ref<engine::Node> icon) {
   co_await BoardTween::UpdateScale(icon, kBaggagePulseScale, kBaggagePulse);
@@ -103,14 +89,11 @@ void PuzzleManager::SetReady() {
 std::vector<MissionNode*> PuzzleManager::UpdateMissionText(bool disp) {
   std::vector<MissionNode*> nodes =
       UiUtility::CreateNode(missionNodeBase, static_cast<int>(clearConditions_.size()), &missionNodes_);
-  std::vector<SquareData*> pieces =
-      stageData_ ? PuzzleRules::GetTileList(*stageData_) : std::vector<SquareData*>{};
-  for (std::size_t i = 0; i < clearConditions_.size(); ++i) {
-    ClearCondition goal = clearConditions_[i];
-    auto left = static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
-                                               [goal](SquareData* cell) { return CountsFor(goal, *cell); }));
-    nodes[i]->Initialize(goal, left, disp);
-  }
+  PiecesLeft left;
+  if (stageData_)
+    for (SquareData* cell : PuzzleRules::GetTileList(*stageData_)) left.Add(*cell);
+  for (std::size_t i = 0; i < clearConditions_.size(); ++i)
+    nodes[i]->Initialize(clearConditions_[i], left.For(clearConditions_[i]), disp);
   return nodes;
 }
 

@@ -31,7 +31,7 @@ using Orbelle::Game::Tile;
 using Orbelle::Game::TileHierarchy;
 using Clip = std::shared_ptr<const AnimationClip>;
 
-constexpr Vec2 kTile{90, 90};
+constexpr Vec2 kTile{Orbelle::Game::PuzzleManager::TileSize.x, Orbelle::Game::PuzzleManager::TileSize.y};
 constexpr Vec2 kShadowShift{5, -6};
 constexpr Color kShadow = Color::Hex(0x2a1d15, 0.3f);
 constexpr Color kSelect = Color::Hex(0xffc531);

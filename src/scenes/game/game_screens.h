@@ -2,6 +2,8 @@
 // start banner, the tutorial layer with the shipped tutorials, and the help pages.
 #pragma once
 
+#include "frame/scene_names.h"
+
 namespace engine {
 class Node;
 class Scene;
@@ -18,8 +20,6 @@ class FailedDialog;
 class PauseDialog;
 
 namespace scenes::game {
-
-inline constexpr const char* kSceneName = "Game";
 
 void BuildGame(engine::Scene& scene);
 

@@ -1,8 +1,7 @@
 #include <string>
 
 #include "ads/video_check_dialog.h"
-#include "data/goods/item.h"
-#include "data/master/mst_data.h"
+#include "data/master/login_bonus_cycle.h"
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
 #include "engine/draw/image.h"
@@ -28,16 +27,6 @@ namespace {
 constexpr void (DialogBase::*kClose)() = &DialogBase::Close;
 
 constexpr float kCell = 132;
-
-// Coins a day of the seven-day cycle pays.
-int DayCoins(std::size_t day) {
-  int coins = 0;
-  const auto& days = MstData::LoginBonuses();
-  if (day < days.size())
-    for (const Item& item : Item::Create(days[day].ItemData))
-      if (item.category == ItemCategory::Coin) coins += item.volume;
-  return coins;
-}
 
 // A reward shown with rays behind it and a message under it.
 Dialog& RewardNotice(Node& popups, const char* name, const char* title, const char* message,
@@ -179,13 +168,14 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
                 .at = {0, 4},
                 .size = {last ? 96.0f : 60.0f, 60},
                 .preserveAspect = true});
-    kit::Label(cell.node(), "amount",
-               {.text = engine::Format("×{0}", {std::int64_t{DayCoins(i)}}),
-                .at = {0, 22},
-                .size = {width - 12, 34},
-                .anchor = kit::kBottom,
-                .fontSize = theme::kSmall,
-                .weight = engine::Text::Weight::ExtraBold});
+    kit::Label(
+        cell.node(), "amount",
+        {.text = engine::Format("×{0}", {std::int64_t{LoginBonusCycle::DayCoins(static_cast<int>(i))}}),
+         .at = {0, 22},
+         .size = {width - 12, 34},
+         .anchor = kit::kBottom,
+         .fontSize = theme::kSmall,
+         .weight = engine::Text::Weight::ExtraBold});
     engine::Image& got = kit::Image(cell.node(), "alreadyGet",
                                     {.sprite = "stamp_received", .size = {100, 100}, .preserveAspect = true});
     got.node().SetActive(false);

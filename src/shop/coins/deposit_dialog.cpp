@@ -7,7 +7,6 @@
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "frame/dialog.h"
-#include "frame/loading_effect.h"
 #include "frame/localization.h"
 #include "platform/app_store.h"
 #include "platform/preference_store.h"
@@ -61,22 +60,18 @@ void DepositDialog::SetPrice() {
 }
 
 void DepositDialog::TapPurchase() {
-  if (purchasing_ || UserData::Deposit() < kPurchasableDeposit) return;
-  purchasing_ = true;
-  LoadingEffect::LoadingShow();
-  if (!product) return PurchaseFailure();
+  if (delivery::Purchasing() || UserData::Deposit() < kPurchasableDeposit) return;
   engine::Ref<DepositDialog> self(this);
-  ProductInfo info = *product;
-  platform::store::Purchase(
-      delivery::StoreProduct(info, Localization::GetText(kTitleKey)),
-      [self, info](const platform::store::Delivery& delivered) {
-        delivery::Bookkeeping(info, delivered, nullptr);
+  std::optional<ProductInfo> info = product;
+  delivery::Purchase(
+      info ? &*info : nullptr, Localization::GetText(kTitleKey), nullptr,
+      [self, info](const platform::store::Delivery&) {
         if (self)
-          self->PurchaseSuccess(info);
+          self->PurchaseSuccess(*info);
         else
           PayOut();
       },
-      [self](const std::string&) {
+      [self] {
         if (self) self->PurchaseFailure();
       });
 }
@@ -94,9 +89,8 @@ int DepositDialog::PayOut() {
   return paid;
 }
 
+// The busy overlay is already hidden: the purchase hides it as it ends.
 void DepositDialog::PurchaseSuccess(const ProductInfo&) {
-  purchasing_ = false;
-  LoadingEffect::LoadingClose();
   PayOut();
   if (applyUserData) applyUserData();
   if (purchaseSuccessDialog) purchaseSuccessDialog->Open(kSuccessSprite);
@@ -104,7 +98,5 @@ void DepositDialog::PurchaseSuccess(const ProductInfo&) {
 }
 
 void DepositDialog::PurchaseFailure() {
-  purchasing_ = false;
-  LoadingEffect::LoadingClose();
   if (purchaseFailedDialog) purchaseFailedDialog->Open();
 }

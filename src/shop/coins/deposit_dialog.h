@@ -56,7 +56,4 @@ class DepositDialog : public engine::Component {
 
   // Moves the whole deposit into the balance in one commit and reports it; returns the coins moved.
   static int PayOut();
-
- private:
-  bool purchasing_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
+#include "frame/scene_names.h"
 #include "frame/time_to_string.h"
 #include "shop/purchase/coin_payment.h"
 #include "shop/purchase/goods_report.h"
@@ -42,14 +43,15 @@ void LifeDialog::SuccessGetShops(const std::vector<ShopMpo>* list) {
 void LifeDialog::TapLifePurchaseButton() { PurchaseLife(shopMpo); }
 
 void LifeDialog::OpenCoinShop() {
-  engine::log::Info("{}", kNotEnoughCoins);
-  const std::string scene = engine::scenes::ActiveName();
-  if (scene == ShopManager::kHomeScene) {
-    if (dialog) dialog->Close();
-    if (openHomeShop) openHomeShop(ShopCategory::Coin, true);
-  } else if (scene == ShopManager::kGameScene) {
-    if (shopManager) shopManager->Open(ShopCategory::Coin, true);
-  }
+  coin_payment::NotEnoughCoins([this] {
+    const std::string scene = engine::scenes::ActiveName();
+    if (scene == kHomeScene) {
+      if (dialog) dialog->Close();
+      if (openHomeShop) openHomeShop(ShopCategory::Coin, true);
+    } else if (scene == kGameScene) {
+      if (shopManager) shopManager->Open(ShopCategory::Coin, true);
+    }
+  });
 }
 
 void LifeDialog::PurchaseLife(const std::optional<ShopMpo>& entry) {

@@ -20,7 +20,6 @@ class ShopManager;
 class LifeDialog : public engine::Component {
  public:
   static constexpr const char* kNoEntry = "ライフ購入の情報がない";
-  static constexpr const char* kNotEnoughCoins = "コインが足りない";
 
   // Set by scene data.
   Dialog* dialog = nullptr;

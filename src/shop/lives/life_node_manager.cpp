@@ -2,7 +2,6 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
-#include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "shop/purchase/coin_payment.h"
 #include "shop/purchase/purchase_check_dialog.h"
@@ -59,8 +58,9 @@ void LifeNodeManager::NodeIns() {
 }
 
 void LifeNodeManager::OpenCoinShop() {
-  engine::log::Info("{}", kNotEnoughCoins);
-  if (ShopManager* shop = ShopManager::instance()) shop->Open(ShopCategory::Coin, true);
+  coin_payment::NotEnoughCoins([] {
+    if (ShopManager* shop = ShopManager::instance()) shop->Open(ShopCategory::Coin, true);
+  });
 }
 
 void LifeNodeManager::PurchaseLife(const ShopMpo& shopMpo) {

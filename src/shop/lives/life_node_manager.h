@@ -38,8 +38,6 @@ class LifeNode : public engine::Component {
 
 class LifeNodeManager : public engine::Component {
  public:
-  static constexpr const char* kNotEnoughCoins = "コインが足りない";
-
   // Set by scene data.
   LifeNode* lifeNodeOriginal = nullptr;
   PurchaseSuccessDialog* purchaseSuccessDialog = nullptr;

@@ -2,10 +2,16 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
+#include "engine/core/log.h"
 #include "platform/preference_store.h"
 #include "shop/purchase/goods_report.h"
 
 namespace coin_payment {
+namespace {
+
+constexpr const char* kNotEnoughCoins = "コインが足りない";
+
+}  // namespace
 
 bool Pay(const ShopMpo& entry, std::optional<Orbelle::Api::ServerShared::Data::CoinType> reportAs,
          const std::function<void()>& alsoInCommit) {
@@ -18,6 +24,11 @@ bool Pay(const ShopMpo& entry, std::optional<Orbelle::Api::ServerShared::Data::C
   }
   if (reportAs) goods_report::InsertHistory(goods_report::CoinHistory(*reportAs, -entry.price_coin), "");
   return true;
+}
+
+void NotEnoughCoins(const std::function<void()>& show) {
+  engine::log::Info("{}", kNotEnoughCoins);
+  if (show) show();
 }
 
 }  // namespace coin_payment

@@ -16,4 +16,8 @@ namespace coin_payment {
 bool Pay(const ShopMpo& entry, std::optional<Orbelle::Api::ServerShared::Data::CoinType> reportAs,
          const std::function<void()>& alsoInCommit = {});
 
+// Coins ran short for a purchase: the one log line for it, then show, the caller's way of putting the
+// coin shop or the not-enough-coins notice in front of the player.
+void NotEnoughCoins(const std::function<void()>& show);
+
 }  // namespace coin_payment

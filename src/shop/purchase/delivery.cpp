@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "analytics/web_analytics.h"
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
+#include "frame/loading_effect.h"
 #include "shop/purchase/goods_report.h"
 
 namespace delivery {
@@ -17,7 +19,38 @@ constexpr const char* kQuantity = "1";
 // The server lists prices in yen.
 constexpr const char* kAttributionCurrency = "JPY";
 
+bool purchasing = false;
+
 }  // namespace
+
+bool Purchase(const ProductInfo* productInfo, std::string title, const ShopMpo* entry,
+              std::function<void(const platform::store::Delivery&)> delivered, std::function<void()> failed) {
+  if (purchasing) return false;
+  LoadingEffect::LoadingShow();
+  if (!productInfo) {
+    LoadingEffect::LoadingClose();
+    if (failed) failed();
+    return true;
+  }
+  purchasing = true;
+  std::optional<ShopMpo> bought = entry ? std::optional<ShopMpo>(*entry) : std::nullopt;
+  platform::store::Purchase(
+      StoreProduct(*productInfo, std::move(title)),
+      [info = *productInfo, bought, delivered = std::move(delivered)](const platform::store::Delivery& done) {
+        purchasing = false;
+        Bookkeeping(info, done, bought ? &*bought : nullptr);
+        LoadingEffect::LoadingClose();
+        if (delivered) delivered(done);
+      },
+      [failed = std::move(failed)](const std::string&) {
+        purchasing = false;
+        LoadingEffect::LoadingClose();
+        if (failed) failed();
+      });
+  return true;
+}
+
+bool Purchasing() { return purchasing; }
 
 platform::store::Product StoreProduct(const ProductInfo& productInfo, std::string title) {
   return {.productId = productInfo.productDto.product_id,

@@ -2,7 +2,6 @@
 
 #include "data/goods/item.h"
 #include "data/user/user_data.h"
-#include "engine/core/log.h"
 #include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "shop/purchase/coin_payment.h"
@@ -53,11 +52,7 @@ void ItemShopNodeManager::NodeIns() {
 }
 
 void ItemShopNodeManager::PurchaseItem(const ShopMpo& shopMpo) {
-  if (UserData::Coin() < shopMpo.price_coin) {
-    engine::log::Info("{}", kNotEnoughCoins);
-    if (notEnoughCoinsDialog) notEnoughCoinsDialog->Open();
-    return;
-  }
+  if (UserData::Coin() < shopMpo.price_coin) return NotEnoughCoins();
   if (!purchaseCheckDialog) return;
   engine::Ref<ItemShopNodeManager> self(this);
   purchaseCheckDialog->PurchaseCheck(
@@ -71,13 +66,15 @@ void ItemShopNodeManager::PurchaseItem(const ShopMpo& shopMpo) {
 }
 
 void ItemShopNodeManager::GetItemSuccess(const ShopMpo& shopMpo) {
-  if (!RewardGet(shopMpo)) {
-    engine::log::Info("{}", kNotEnoughCoins);
-    if (notEnoughCoinsDialog) notEnoughCoinsDialog->Open();
-    return;
-  }
+  if (!RewardGet(shopMpo)) return NotEnoughCoins();
   std::vector<Item> items = Item::Create(shopMpo.item_data);
   if (purchaseSuccessDialog && !items.empty()) purchaseSuccessDialog->Open(items.front().GetSpriteName(true));
+}
+
+void ItemShopNodeManager::NotEnoughCoins() {
+  coin_payment::NotEnoughCoins([this] {
+    if (notEnoughCoinsDialog) notEnoughCoinsDialog->Open();
+  });
 }
 
 // Items bought in the shop go unreported: their coins are in the next save only.

@@ -33,8 +33,6 @@ class ItemShopNode : public engine::Component {
 
 class ItemShopNodeManager : public engine::Component {
  public:
-  static constexpr const char* kNotEnoughCoins = "コインが足りない";
-
   // Set by scene data.
   ItemShopNode* coinNodeOriginal = nullptr;
   PurchaseSuccessDialog* purchaseSuccessDialog = nullptr;
@@ -52,4 +50,8 @@ class ItemShopNodeManager : public engine::Component {
   // Pays and adds the goods in one commit. False, with nothing changed, when the balance no
   // longer covers the price.
   static bool RewardGet(const ShopMpo& shopMpo);
+
+ private:
+  // This section's answer to a shortage: the notice alone, the player being in the shop already.
+  void NotEnoughCoins();
 };

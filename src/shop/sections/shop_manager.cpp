@@ -4,7 +4,6 @@
 #include "engine/controls/scroll_rect.h"
 #include "engine/core/scene.h"
 #include "frame/dialog.h"
-#include "frame/loading_effect.h"
 #include "platform/app_store.h"
 #include "shop/lives/life_node_manager.h"
 #include "shop/lives/unlimited_life_node_manager.h"
@@ -16,9 +15,6 @@
 #include "ui/widgets/scroll_set.h"
 
 namespace {
-
-// One real-money purchase at a time: a second tap while the store asks changes nothing.
-bool purchasing = false;
 
 void SetShown(engine::Component* section, bool shown) {
   if (section) section->node().SetActive(shown);
@@ -166,21 +162,11 @@ void ShopManager::SetScrollPostion(ShopCategory category) {
 void ShopManager::Purchasing(const ShopMpo& shopMpo, const ProductInfo& productInfo,
                              const std::function<void(const ShopMpo&)>& success,
                              const std::function<void()>& failed) {
-  if (purchasing) return;
-  purchasing = true;
-  LoadingEffect::LoadingShow();
-  platform::store::Purchase(
-      delivery::StoreProduct(productInfo, shopMpo.GetName(UserData::Language())),
-      [shopMpo, productInfo, success](const platform::store::Delivery& delivered) {
-        purchasing = false;
-        delivery::Bookkeeping(productInfo, delivered, &shopMpo);
+  delivery::Purchase(
+      &productInfo, shopMpo.GetName(UserData::Language()), &shopMpo,
+      [shopMpo, success](const platform::store::Delivery&) {
         if (ShopManager* shop = instance()) shop->Initialize();
-        LoadingEffect::LoadingClose();
         if (success) success(shopMpo);
       },
-      [failed](const std::string&) {
-        purchasing = false;
-        if (failed) failed();
-        LoadingEffect::LoadingClose();
-      });
+      failed);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "frame/scene_names.h"
 #include "shop/purchase_manager.h"
 
 namespace engine {
@@ -21,9 +22,6 @@ class UnlimitedLifeNodeManager;
 
 class ShopManager : public engine::Component {
  public:
-  static constexpr const char* kHomeScene = "Home";
-  static constexpr const char* kGameScene = "Game";
-
   // The shop of the scene that is open, once it has initialised.
   static ShopManager* instance() { return instance_.get(); }
   static inline std::vector<ShopMpo> shopMpoList;

@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "platform/msgpack_record.h"
+#include "puzzle/board/puzzle_manager.h"
 #include "puzzle/cell_vector.h"
 #include "puzzle/square_category.h"
 #include "puzzle/stage_data.h"
@@ -35,8 +36,9 @@ class Manager : public engine::Component {
  public:
   static constexpr Game::Vec2i PlacementNum{18, 20};
   static constexpr int MaxHierarchy = 5;
-  static constexpr engine::Vec2 TileSize{90, 90};
-  static constexpr engine::Vec2 TileHalfSize{45, 45};
+  // The board's own piece, so that a layout is drawn here as it plays.
+  static constexpr engine::Vec2 TileSize{Game::PuzzleManager::TileSize.x, Game::PuzzleManager::TileSize.y};
+  static constexpr engine::Vec2 TileHalfSize = Game::PuzzleManager::TileHalfSize();
   // How far from a grid the pointer may be and still pick it, in the area's units.
   static constexpr float maxDiff = 100;
   // The kind buttons, in their order; Empty is the eraser.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/int_text.h"
 #include "platform/preference_store.h"
 
 namespace Develop::Tools::SaveData {
@@ -49,7 +50,7 @@ void SaveDataSetting::SavePrefs() const {
       store.SetFloat(key, Parse<float>(data));
       break;
     case DataType::Int:
-      store.SetInt(key, Parse<int>(data));
+      store.SetInt(key, engine::ParseInt<int>(data, engine::IntText::Typed).value_or(0));
       break;
   }
 }

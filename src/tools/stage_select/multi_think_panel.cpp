@@ -4,8 +4,8 @@
 
 #include "engine/controls/button.h"
 #include "engine/controls/input_field.h"
+#include "engine/core/int_text.h"
 #include "frame/dialog.h"
-#include "tools/int_text.h"
 #include "tools/stage_select/think_node.h"
 #include "ui/ui_utility.h"
 
@@ -19,7 +19,8 @@ void MultiThinkPanel::Open(const std::vector<int>& ids) {
 
 void MultiThinkPanel::ClickStartTest() {
   if (!autoTestCountInputField || !stageIds) return;
-  std::optional<int> count = ParseInt(autoTestCountInputField->GetText());
+  std::optional<int> count =
+      engine::ParseInt<int>(autoTestCountInputField->GetText(), engine::IntText::Typed);
   if (!count) return;
   if (autoReadyWindow) autoReadyWindow->Close();
   StartTask(StartTest(*count));

@@ -3,12 +3,12 @@
 #include "engine/controls/button.h"
 #include "engine/controls/input_field.h"
 #include "engine/core/format.h"
+#include "engine/core/int_text.h"
 #include "engine/text/text.h"
 #include "frame/dialog.h"
 #include "puzzle/developer_stage_list.h"
 #include "puzzle/stage_data.h"
 #include "tools/builder/manager.h"
-#include "tools/int_text.h"
 #include "tools/stage_select/think_play.h"
 #include "tools/stage_select/tile_hierarchy.h"
 #include "tools/test_play/manager.h"
@@ -73,7 +73,8 @@ void ReadyPanel::ClickAutoTest() {
 
 void ReadyPanel::ClickStartTest() {
   if (!autoTestCountInputField) return;
-  std::optional<int> count = ParseInt(autoTestCountInputField->GetText());
+  std::optional<int> count =
+      engine::ParseInt<int>(autoTestCountInputField->GetText(), engine::IntText::Typed);
   if (!count) return;
   if (autoReadyWindow) autoReadyWindow->Close();
   StartTask(StartTest(*count));
@@ -81,14 +82,8 @@ void ReadyPanel::ClickStartTest() {
 
 engine::Task<> ReadyPanel::StartTest(int count) {
   if (testCloseButton) testCloseButton->SetInteractable(false);
-  if (testInfoText) testInfoText->SetText(ThinkPlay::ProgressText(0, 0));
   if (autoTestWindow) autoTestWindow->Open();
-  engine::Ref<engine::Text> info = testInfoText;
-  int id = stageId;
-  ThinkPlay::TestEnd end = co_await ThinkPlay::Start(id, count, [info](int runs, int clears) {
-    if (info) info->SetText(ThinkPlay::ProgressText(runs, clears));
-  });
-  if (end != ThinkPlay::TestEnd::Finished && info) info->SetText(ThinkPlay::EndText(id, end));
+  co_await ThinkPlay::StartShown(stageId, count, testInfoText);
   if (testCloseButton) testCloseButton->SetInteractable(true);
 }
 

@@ -8,13 +8,8 @@ namespace Orbelle::Tool::StageSelect {
 
 engine::Task<> ThinkNode::StartThink(int testCount, int stageId) {
   if (stageIdText) stageIdText->SetText(engine::Format("ステージ{0}", {std::int64_t{stageId}}));
-  if (infoText) infoText->SetText(ThinkPlay::ProgressText(0, 0));
   if (completeText) completeText->node().SetActive(false);
-  engine::Ref<engine::Text> info = infoText;
-  ThinkPlay::TestEnd end = co_await ThinkPlay::Start(stageId, testCount, [info](int count, int clearCount) {
-    if (info) info->SetText(ThinkPlay::ProgressText(count, clearCount));
-  });
-  if (end != ThinkPlay::TestEnd::Finished && info) info->SetText(ThinkPlay::EndText(stageId, end));
+  co_await ThinkPlay::StartShown(stageId, testCount, infoText);
   if (completeText) completeText->node().SetActive(true);
 }
 

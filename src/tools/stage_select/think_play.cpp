@@ -7,6 +7,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/text/text.h"
 #include "puzzle/board_state.h"
 #include "puzzle/clearable_deal.h"
 #include "puzzle/developer_stage_list.h"
@@ -47,6 +48,16 @@ engine::Task<ThinkPlay::TestEnd> ThinkPlay::Start(int stageId, int testCount, Co
     co_await engine::NextFrame();
   }
   co_return TestEnd::Finished;
+}
+
+engine::Task<ThinkPlay::TestEnd> ThinkPlay::StartShown(int stageId, int testCount,
+                                                       engine::Ref<engine::Text> infoText) {
+  if (infoText) infoText->SetText(ProgressText(0, 0));
+  TestEnd end = co_await Start(stageId, testCount, [infoText](int count, int clearCount) {
+    if (infoText) infoText->SetText(ProgressText(count, clearCount));
+  });
+  if (end != TestEnd::Finished && infoText) infoText->SetText(EndText(stageId, end));
+  co_return end;
 }
 
 ThinkPlay::TestInfo ThinkPlay::DeletePairableTile(Game::StageData& stageData) {

@@ -7,7 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/core/task.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Orbelle::Game {
 class StageData;
@@ -30,6 +35,9 @@ class ThinkPlay {
   // when given, hears the counts after each run. Waits a frame after every run, and while a deal
   // takes long. A stage that does not parse, or that no play can clear, ends the test at once.
   static engine::Task<TestEnd> Start(int stageId, int testCount, CountAction countAction);
+  // Start, shown in a test window's text: the counts before the first run and after each, and what
+  // an early end says in their place.
+  static engine::Task<TestEnd> StartShown(int stageId, int testCount, engine::Ref<engine::Text> infoText);
 
   // One run on a dealt board: random pairs, each followed by the release chain, until the goals
   // are met (Clear) or no pair is left (Failed).

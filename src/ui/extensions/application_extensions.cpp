@@ -1,6 +1,7 @@
 #include "ui/extensions/application_extensions.h"
 
-#include <charconv>
+#include "engine/core/int_text.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,15 +19,9 @@ std::vector<std::string_view> SplitAtDots(std::string_view text) {
   }
 }
 
-// A signed decimal integer, with optional spaces around it and a sign.
+// A signed decimal integer, with optional blanks around it and a sign.
 std::optional<std::int32_t> ReadPart(std::string_view part) {
-  while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
-  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-  if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-  std::int32_t value = 0;
-  auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
-  return value;
+  return engine::ParseInt<std::int32_t>(part, engine::IntText::Typed);
 }
 
 }  // namespace
