@@ -179,7 +179,7 @@ struct CounterPill {
 CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Vec2 at, Vec2 size = {300, 70},
                             bool plus = true, Vec2 anchor = kCentre);
 
-// An on-off switch.
+// An on-off switch; its picture follows the value it reports.
 engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor = kCentre);
 
 struct InputOptions {

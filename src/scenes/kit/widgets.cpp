@@ -5,11 +5,13 @@
 #include "engine/controls/toggle.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/layout/content_size_fitter.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/motion/animation_curve.h"
 #include "frame/localization_text.h"
 #include "scenes/kit/kit.h"
+#include "ui/components/bool_sprite_image.h"
 #include "ui/components/ui_collider.h"
 #include "ui/widgets/arched_text.h"
 
@@ -64,13 +66,16 @@ CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Ve
 }
 
 engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
-  engine::Image& back =
+  engine::Image& face =
       Image(parent, std::move(name), {.sprite = "toggle_off", .at = at, .size = {124, 64}, .anchor = anchor});
-  engine::Image& on = Image(back.node(), "on", {.sprite = "toggle_on", .size = {124, 64}});
-  auto& toggle = back.node().Add<engine::Toggle>();
-  toggle.SetTargetGraphic(&back);
-  toggle.SetGraphic(&on);
-  back.SetRaycastTarget(true);
+  face.SetRaycastTarget(true);
+  auto& picture = face.node().Add<BoolSpriteImage>();
+  picture.image = &face;
+  picture.trueSprite = engine::sprites::Find("toggle_on");
+  picture.falseSprite = engine::sprites::Find("toggle_off");
+  auto& toggle = face.node().Add<engine::Toggle>();
+  toggle.SetTargetGraphic(&face);
+  toggle.onValueChanged.Add(picture, &BoolSpriteImage::Set);
   return toggle;
 }
 
