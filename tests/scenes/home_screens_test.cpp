@@ -1,0 +1,88 @@
+// The home scenes' windows as scene data builds them: how they are laid out and how they move.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/controls/input.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/draw/canvas.h"
+#include "engine/draw/screen.h"
+#include "engine/draw/sprite.h"
+#include "engine/text/text.h"
+#include "frame/asset_folder.h"
+#include "frame/dialog_base.h"
+#include "frame/scene_transition.h"
+#include "home/rewards/login_bonus_dialog.h"
+#include "scenes/home/home_screens.h"
+#include "scenes/kit/kit.h"
+#include "support/test_env.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+struct Screens {
+  LoginBonusDialog* bonus = nullptr;
+};
+Screens screens;
+
+void Build(engine::Scene& scene) {
+  kit::Shell shell = kit::MakeShell(scene);
+  screens.bonus = &scenes::AddLoginBonusDialog(shell.popups);
+}
+
+class HomeScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame::SetAssetFolder(testenv::AssetsDir());
+    engine::sprites::LoadFolder(testenv::AssetsDir() + "/atlases", 1);
+    engine::scenes::Register("HomeScreens", Build);
+  }
+  void TearDown() override {
+    engine::scenes::Shutdown();
+    engine::screen::SetSize(720, 1280);
+  }
+  static void Load() {
+    screens = {};
+    engine::scenes::LoadNow("HomeScreens");
+    Frames(1);
+    engine::Detach(SceneTransition::FadeOut());
+    Frames(30);
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::runtime::Frame(1.0 / 60);
+  }
+  static Vec2 ScreenCentre(Node& node) {
+    auto* canvas = node.GetInParent<engine::Canvas>();
+    return canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint(node.rect().LocalRect().Center()));
+  }
+};
+
+TEST_F(HomeScreens, TheSevenBonusDaysStandFourOverThreeEachRowCentredOnEveryScreen) {
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{720, 1280}, Size{1080, 2340}, Size{1536, 2048}}) {
+    SCOPED_TRACE(size.w);
+    engine::screen::SetSize(size.w, size.h);
+    Load();
+    screens.bonus->dialog->Open();
+    Frames(40);
+    Node& window = *screens.bonus->dayTexts[0]->node().parent()->parent()->parent();
+    float middle = ScreenCentre(window).x;
+    std::vector<Vec2> cells;
+    for (auto* day : screens.bonus->dayTexts) cells.push_back(ScreenCentre(*day->node().parent()));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_NEAR(cells[i].y, cells[0].y, 0.5f);
+    for (std::size_t i = 5; i < 7; ++i) EXPECT_NEAR(cells[i].y, cells[4].y, 0.5f);
+    EXPECT_LT(cells[0].y, cells[4].y);  // screen pixels grow downward
+    EXPECT_NEAR((cells[0].x + cells[3].x) / 2, middle, 0.5f);
+    EXPECT_NEAR(cells[5].x, middle, 0.5f);
+    EXPECT_NEAR(cells[1].x - cells[0].x, cells[6].x - cells[5].x, 0.5f);
+    // A card and its gap apart: 150 + 14 units down, 132 + 12 across.
+    EXPECT_NEAR((cells[4].y - cells[0].y) / (cells[1].x - cells[0].x), 164.0f / 144.0f, 0.01f);
+  }
+}
+
+}  // namespace
