@@ -1,6 +1,7 @@
 // The home scenes' windows as scene data builds them: how they are laid out and how they move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/controls/input.h"
@@ -14,6 +15,7 @@
 #include "frame/dialog_base.h"
 #include "frame/scene_transition.h"
 #include "home/rewards/login_bonus_dialog.h"
+#include "home/scene/home_manager.h"
 #include "scenes/home/home_screens.h"
 #include "scenes/kit/kit.h"
 #include "support/test_env.h"
@@ -25,11 +27,14 @@ using engine::Vec2;
 
 struct Screens {
   LoginBonusDialog* bonus = nullptr;
+  HomeManager* home = nullptr;
 };
 Screens screens;
 
 void Build(engine::Scene& scene) {
   kit::Shell shell = kit::MakeShell(scene);
+  Node& tabs = kit::Fill(shell.safe, "screens");
+  screens.home = &scenes::AddHomeTab(tabs).manager;
   screens.bonus = &scenes::AddLoginBonusDialog(shell.popups);
 }
 
@@ -83,6 +88,36 @@ TEST_F(HomeScreens, TheSevenBonusDaysStandFourOverThreeEachRowCentredOnEveryScre
     // A card and its gap apart: 150 + 14 units down, 132 + 12 across.
     EXPECT_NEAR((cells[4].y - cells[0].y) / (cells[1].x - cells[0].x), 164.0f / 144.0f, 0.01f);
   }
+}
+
+TEST_F(HomeScreens, AReadyButtonsGlowBeatsWhileShownAndTakesUpTheBeatWhereItLeftOff) {
+  Load();
+  Node& glow = *screens.home->treasureEffect;
+  auto* group = glow.Get<engine::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  glow.SetActive(true);
+  Frames(1);
+  float least = 10, most = 0, faintest = 10, brightest = 0;
+  for (int i = 0; i < 144; ++i) {  // two beats
+    Frames(1);
+    least = std::min(least, glow.rect().LocalScale().x);
+    most = std::max(most, glow.rect().LocalScale().x);
+    faintest = std::min(faintest, group->Alpha());
+    brightest = std::max(brightest, group->Alpha());
+  }
+  EXPECT_NEAR(least, 0.85f, 0.01f);
+  EXPECT_NEAR(most, 1.1f, 0.01f);
+  EXPECT_NEAR(faintest, 0.55f, 0.01f);
+  EXPECT_NEAR(brightest, 1.0f, 0.01f);
+  // Hidden half way through a beat, it takes up the beat where it left off when shown again.
+  Frames(36);
+  float hidden = glow.rect().LocalScale().x;
+  glow.SetActive(false);
+  Frames(30);
+  EXPECT_FLOAT_EQ(glow.rect().LocalScale().x, hidden);
+  glow.SetActive(true);
+  Frames(2);
+  EXPECT_NEAR(glow.rect().LocalScale().x, hidden, 0.05f);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/kit/kit.h"
 #include "ui/components/bool_sprite_image.h"
 #include "ui/components/ui_collider.h"
+#include "ui/transition/ui_animation.h"
 #include "ui/widgets/arched_text.h"
 
 namespace kit {
@@ -63,6 +64,28 @@ CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Ve
     counter.plus = &Button(pill.node(), "plusButton",
                            {.style = ButtonStyle::Plus, .at = {-size.y * 0.45f, 0}, .anchor = kRight});
   return counter;
+}
+
+UIAnimation& Swaying(Node& node, float seconds, const Sway& sway) {
+  auto& animation = node.Add<UIAnimation>();
+  auto add = [&](UITweenData::PropertyType kind, TweenVector by) {
+    UITweenData tween;
+    tween.propertyType = kind;
+    tween.movement = by;
+    tween.duration = seconds / 2;
+    tween.loop = UITweenData::LoopMode::PingPong;
+    tween.curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    animation.m_AnimationData.m_TweenDatas.push_back(tween);
+  };
+  if (sway.move != Vec2{}) add(UITweenData::PropertyType::Position, {sway.move.x, sway.move.y, 0});
+  if (sway.turn != 0) add(UITweenData::PropertyType::Rotation, {0, 0, sway.turn});
+  if (sway.scale != Vec2{}) add(UITweenData::PropertyType::Scale, {sway.scale.x, sway.scale.y, 0});
+  if (sway.fade != 0) {
+    if (!node.Get<engine::CanvasGroup>()) node.Add<engine::CanvasGroup>();
+    add(UITweenData::PropertyType::Alpha, {sway.fade, 0, 0});
+  }
+  animation.m_PlayOnAwake = true;
+  return animation;
 }
 
 engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
