@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -16,7 +17,11 @@
 #include "frame/scene_transition.h"
 #include "home/rewards/login_bonus_dialog.h"
 #include "home/scene/home_manager.h"
+#include "home/scene/home_scene_manager.h"
+#include "home/story/story_dialog.h"
+#include "home/story/story_post_effect.h"
 #include "scenes/home/home_screens.h"
+#include "scenes/home/story_dialogs.h"
 #include "scenes/kit/kit.h"
 #include "support/test_env.h"
 
@@ -28,6 +33,8 @@ using engine::Vec2;
 struct Screens {
   LoginBonusDialog* bonus = nullptr;
   HomeManager* home = nullptr;
+  Node* snsButton = nullptr;
+  StoryDialog* photo = nullptr;
 };
 Screens screens;
 
@@ -36,6 +43,9 @@ void Build(engine::Scene& scene) {
   Node& tabs = kit::Fill(shell.safe, "screens");
   screens.home = &scenes::AddHomeTab(tabs).manager;
   screens.bonus = &scenes::AddLoginBonusDialog(shell.popups);
+  auto& manager = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
+  screens.snsButton = &scenes::AddTabBar(shell.safe, manager).sns.node();
+  screens.photo = &scenes::AddStoryDialogs(shell.popups, {.snsButton = screens.snsButton}).capture;
 }
 
 class HomeScreens : public ::testing::Test {
@@ -118,6 +128,30 @@ TEST_F(HomeScreens, AReadyButtonsGlowBeatsWhileShownAndTakesUpTheBeatWhereItLeft
   glow.SetActive(true);
   Frames(2);
   EXPECT_NEAR(glow.rect().LocalScale().x, hidden, 0.05f);
+}
+
+TEST_F(HomeScreens, ThePhotoCutScenesPictureOfTheSnsButtonLiesOnTheRealOneAndFollowsIt) {
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{720, 1280}, Size{1080, 2340}, Size{1536, 2048}}) {
+    SCOPED_TRACE(size.w);
+    engine::screen::SetSize(size.w, size.h);
+    Load();
+    screens.photo->dialog->Open();
+    Frames(40);
+    Node& cover = screens.photo->postAnim->snsButtonImage->node();
+    Vec2 button = ScreenCentre(*screens.snsButton);
+    EXPECT_NEAR(ScreenCentre(cover).x, button.x, 0.5f);
+    EXPECT_NEAR(ScreenCentre(cover).y, button.y, 0.5f);
+    // The bar moves: the picture is over the button again by the end of the frame.
+    Node& bar = *screens.snsButton->parent();
+    bar.rect().SetAnchoredPosition(bar.rect().AnchoredPosition() + Vec2{0, 60});
+    Frames(1);
+    EXPECT_LT(ScreenCentre(*screens.snsButton).y, button.y - 1);
+    EXPECT_NEAR(ScreenCentre(cover).x, ScreenCentre(*screens.snsButton).x, 0.5f);
+    EXPECT_NEAR(ScreenCentre(cover).y, ScreenCentre(*screens.snsButton).y, 0.5f);
+  }
 }
 
 }  // namespace
