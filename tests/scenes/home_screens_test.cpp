@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/controls/button.h"
@@ -9,11 +10,13 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
+#include "engine/draw/image.h"
 #include "engine/draw/screen.h"
 #include "engine/draw/sprite.h"
 #include "engine/text/text.h"
 #include "frame/asset_folder.h"
 #include "frame/dialog_base.h"
+#include "frame/localization.h"
 #include "frame/scene_transition.h"
 #include "home/rewards/login_bonus_dialog.h"
 #include "home/scene/home_manager.h"
@@ -151,6 +154,29 @@ TEST_F(HomeScreens, ThePhotoCutScenesPictureOfTheSnsButtonLiesOnTheRealOneAndFol
     EXPECT_LT(ScreenCentre(*screens.snsButton).y, button.y - 1);
     EXPECT_NEAR(ScreenCentre(cover).x, ScreenCentre(*screens.snsButton).x, 0.5f);
     EXPECT_NEAR(ScreenCentre(cover).y, ScreenCentre(*screens.snsButton).y, 0.5f);
+  }
+}
+
+TEST_F(HomeScreens, TheBonusDaysAlreadyTakenWearTheMarkOfThePlayersLanguageAndFollowASwitch) {
+  const engine::Sprite* stamp = engine::sprites::Find("stamp_received");
+  const engine::Sprite* tick = engine::sprites::Find("badge_check");
+  ASSERT_NE(stamp, nullptr);
+  ASSERT_NE(tick, nullptr);
+  for (int language : {0, 1}) {
+    Localization::Initialize(language);
+    Load();
+    screens.bonus->dialog->Open();
+    for (std::size_t day = 0; day < 2; ++day) screens.bonus->alreadyGetObject[day]->SetActive(true);
+    screens.bonus->todayObject[2]->SetActive(true);
+    Frames(40);
+    testenv::SavePicture(std::string("home-bonus-taken") + (language ? "-en" : "-ja"));
+    for (std::size_t day = 0; day < 2; ++day)
+      EXPECT_EQ(screens.bonus->alreadyGetObject[day]->Get<engine::Image>()->GetSprite(),
+                language ? tick : stamp);
+    // The settings switch the language while the window is open.
+    Localization::Initialize(1 - language);
+    Frames(1);
+    EXPECT_EQ(screens.bonus->alreadyGetObject[0]->Get<engine::Image>()->GetSprite(), language ? stamp : tick);
   }
 }
 

@@ -6,9 +6,11 @@
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
 #include "frame/dialog.h"
+#include "frame/localization_image.h"
 #include "home/prompts/rate_dialog.h"
 #include "home/prompts/stage_shortage_dialog.h"
 #include "home/rewards/login_bonus_dialog.h"
@@ -192,6 +194,11 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
                 .weight = engine::Text::Weight::ExtraBold});
     engine::Image& got = kit::Image(cell.node(), "alreadyGet",
                                     {.sprite = "stamp_received", .size = {100, 100}, .preserveAspect = true});
+    // A flower stamp tells a Japanese player that a day is done, where a tick would read as wrong; an
+    // English-speaking player reads the tick.
+    auto& mark = got.node().Add<LocalizationImage>();
+    mark.image = &got;
+    mark.sprites = {engine::sprites::Find("stamp_received"), engine::sprites::Find("badge_check")};
     got.node().SetActive(false);
     bonus.alreadyGetObject[i] = &got.node();
     engine::Image& today =
