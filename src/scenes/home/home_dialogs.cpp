@@ -194,8 +194,7 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
                 .weight = engine::Text::Weight::ExtraBold});
     engine::Image& got = kit::Image(cell.node(), "alreadyGet",
                                     {.sprite = "stamp_received", .size = {100, 100}, .preserveAspect = true});
-    // A flower stamp tells a Japanese player that a day is done, where a tick would read as wrong; an
-    // English-speaking player reads the tick.
+    // A day taken is stamped with a flower, as a Japanese stamp card is; an English calendar ticks it.
     auto& mark = got.node().Add<LocalizationImage>();
     mark.image = &got;
     mark.sprites = {engine::sprites::Find("stamp_received"), engine::sprites::Find("badge_check")};
