@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/user/user_data.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/core/runtime.h"
@@ -163,6 +164,7 @@ TEST_F(HomeScreens, TheBonusDaysAlreadyTakenWearTheMarkOfThePlayersLanguageAndFo
   ASSERT_NE(stamp, nullptr);
   ASSERT_NE(tick, nullptr);
   for (int language : {0, 1}) {
+    UserData::SetLanguage(language);
     Localization::Initialize(language);
     Load();
     screens.bonus->dialog->Open();
