@@ -341,6 +341,19 @@ TEST_F(GameDialogs, HelpPagesTurnWithASwipeOnePageAtATimeAndWithTheButtons) {
   Frames(40);
   EXPECT_EQ(screens.help->Page(), 0);
   EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  // Left on its last page, the strip of a longer help still opens a shorter one on its first.
+  Tap("rightButton");
+  Tap("rightButton");
+  Frames(60);
+  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  Tap("closeButton", &screens.help->node());
+  Frames(30);
+  screens.help->Open(21);
+  Frames(40);
+  EXPECT_TRUE(PageInView(*screens.help->CurrentHelp()->pageObjects[0].dispObject));
+  swipe(0.3f);
+  EXPECT_EQ(screens.help->Page(), 1);
+  EXPECT_TRUE(PageInView(*screens.help->CurrentHelp()->pageObjects[1].dispObject));
 }
 
 }  // namespace
