@@ -44,6 +44,7 @@ void TutorialDialog::DrawPage() {
     if (leftButtonObject) leftButtonObject->SetActive(page_ > 0);
     if (rightButtonObject) rightButtonObject->SetActive(page_ < static_cast<int>(pages.size()) - 1);
   }
+  pageDrawn.Invoke(page_, static_cast<int>(pages.size()));
 }
 
 }  // namespace Orbelle::Game

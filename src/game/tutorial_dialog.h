@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 
 namespace engine {
 class Node;
@@ -33,6 +34,8 @@ class TutorialDialog : public engine::Component {
   engine::Node* buttonObject = nullptr;  // holds both paging buttons
   engine::Node* leftButtonObject = nullptr;
   engine::Node* rightButtonObject = nullptr;
+  // Each drawn page and the number of pages, for a pager that turns with the buttons.
+  engine::Event<int, int> pageDrawn;
 
   // Opens the stage's pages on the first one; nothing for a stage without pages.
   void Open(int stageId);

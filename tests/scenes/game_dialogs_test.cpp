@@ -2,6 +2,7 @@
 // tapped through to what it is wired to.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,19 @@ class GameDialogs : public ::testing::Test {
     ASSERT_TRUE(engine::input::Reaches(at, *node)) << name << " is covered";
     TapAt(at);
   }
+  // A finger's swipe from one point to another, a little each frame.
+  static void Drag(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int kSteps = 12;
+    engine::input::PointerMove(from);
+    engine::input::PointerDown(from);
+    Frames(1);
+    for (int i = 1; i <= kSteps; ++i) {
+      engine::input::PointerMove(engine::Vec2::Lerp(from, to, static_cast<float>(i) / kSteps));
+      Frames(1);
+    }
+    engine::input::PointerUp(to);
+    Frames(1);
+  }
   static void TapAt(engine::Vec2 at) {
     engine::input::PointerDown(at);
     Frames(1);
@@ -158,6 +172,24 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
       screens.help->Open(stage);
       Frames(40);
       testenv::SavePicture("game-help" + std::to_string(stage) + lang);
+      if (stage == 12) {
+        // Half way through a swipe to the second page.
+        Node& view = *screens.help->CurrentHelp()->pageObjects[0].dispObject->parent()->parent();
+        engine::Vec2 from = ScreenCentre(view);
+        engine::input::PointerMove(from);
+        engine::input::PointerDown(from);
+        Frames(1);
+        for (int i = 1; i <= 8; ++i) {
+          engine::input::PointerMove({from.x - 20.0f * static_cast<float>(i), from.y});
+          Frames(1);
+        }
+        testenv::SavePicture("game-help12-swipe" + lang);
+        engine::input::PointerUp({from.x - 160, from.y});
+        Frames(12);
+        testenv::SavePicture("game-help12-glide" + lang);
+        Frames(60);
+        testenv::SavePicture("game-help12-page2" + lang);
+      }
       screens.help->dialog->Close();
       Frames(30);
     }
@@ -244,6 +276,84 @@ TEST_F(GameDialogs, ATapStepTakesATapAnywhereAndTheMessageSitsWhereTheStepSays) 
   EXPECT_EQ(steps, (std::vector<int>{1, 2}));
   EXPECT_LT(screens.tutorial->messageDialog->window->rect().AnchoredPosition().y, -500)
       << "the goal step's message sits below the board, clear of the goal counter it speaks of";
+}
+
+}  // namespace
+
+namespace {
+
+// The shown page lies in the middle of the picture once the strip has come to rest.
+bool PageInView(Node& page) {
+  Node* view = page.parent()->parent();
+  return page.ActiveInHierarchy() && std::abs(page.rect().Position().x - view->rect().Position().x) < 1;
+}
+
+TEST_F(GameDialogs, HelpPagesTurnWithASwipeOnePageAtATimeAndWithTheButtons) {
+  screens.help->Open(12);
+  Frames(40);
+  const auto& pages = screens.help->CurrentHelp()->pageObjects;
+  Node& view = *pages[0].dispObject->parent()->parent();
+  engine::Vec2 centre = ScreenCentre(view);
+  float width = ScreenCentre(*view.Find("content/card2")).x - ScreenCentre(*view.Find("content/card1")).x;
+  auto swipe = [&](float share) {
+    Drag(centre, {centre.x - share * width, centre.y});
+    Frames(60);
+  };
+  // Less than a tenth of a page springs back; more turns one page, however far the finger goes.
+  swipe(0.05f);
+  EXPECT_EQ(screens.help->Page(), 0);
+  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  swipe(0.3f);
+  EXPECT_EQ(screens.help->Page(), 1);
+  EXPECT_TRUE(PageInView(*pages[1].dispObject));
+  EXPECT_FALSE(pages[0].dispObject->ActiveSelf());
+  swipe(0.9f);
+  EXPECT_EQ(screens.help->Page(), 2);
+  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  // Past the last page the strip stays on it; the right button is gone there.
+  swipe(0.5f);
+  EXPECT_EQ(screens.help->Page(), 2);
+  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  EXPECT_FALSE(screens.help->rightButtonObject->ActiveSelf());
+  // The buttons turn the strip too, and a swipe back goes the other way.
+  Tap("leftButton");
+  Frames(60);
+  EXPECT_EQ(screens.help->Page(), 1);
+  EXPECT_TRUE(PageInView(*pages[1].dispObject));
+  swipe(-0.3f);
+  EXPECT_EQ(screens.help->Page(), 0);
+  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  EXPECT_TRUE(screens.help->rightButtonObject->ActiveSelf());
+  Tap("closeButton", &screens.help->node());
+  Frames(30);
+
+  // Another help opens on its first page, its strip as long as its pages; one page does not move.
+  screens.help->Open(14);
+  Frames(40);
+  Node& only = *screens.help->CurrentHelp()->pageObjects[0].dispObject;
+  EXPECT_TRUE(PageInView(only));
+  swipe(0.5f);
+  EXPECT_EQ(screens.help->Page(), 0);
+  EXPECT_TRUE(PageInView(only));
+  Tap("closeButton", &screens.help->node());
+  Frames(30);
+  screens.help->Open(12);
+  Frames(40);
+  EXPECT_EQ(screens.help->Page(), 0);
+  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  // Left on its last page, the strip of a longer help still opens a shorter one on its first.
+  Tap("rightButton");
+  Tap("rightButton");
+  Frames(60);
+  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  Tap("closeButton", &screens.help->node());
+  Frames(30);
+  screens.help->Open(21);
+  Frames(40);
+  EXPECT_TRUE(PageInView(*screens.help->CurrentHelp()->pageObjects[0].dispObject));
+  swipe(0.3f);
+  EXPECT_EQ(screens.help->Page(), 1);
+  EXPECT_TRUE(PageInView(*screens.help->CurrentHelp()->pageObjects[1].dispObject));
 }
 
 }  // namespace

@@ -175,6 +175,24 @@ TEST_F(Kit, AButtonThatHidesItselfOnItsClickStillSoundsTheTap) {
   engine::audio::Close();
 }
 
+TEST_F(Kit, ASwitchShowsItsOnOrOffPictureAsTapsTurnIt) {
+  Open();
+  Node& root = engine::scenes::Active()->root();
+  auto sprite = [&](const char* name) { return root.FindDeep(name)->Get<engine::Image>()->GetSprite(); };
+  const engine::Sprite* on = engine::sprites::Find("toggle_on");
+  const engine::Sprite* off = engine::sprites::Find("toggle_off");
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(sprite("switch"), on);  // turned on by the scene data
+  EXPECT_EQ(sprite("switchOff"), off);
+  auto* toggle = root.FindDeep("switchOff")->Get<engine::Toggle>();
+  Tap(ScreenCentre(toggle->node()));
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_EQ(sprite("switchOff"), on);
+  Tap(ScreenCentre(toggle->node()));
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(sprite("switchOff"), off);
+}
+
 TEST_F(Kit, SmallButtonsStillTakeTapsOnEightyUnits) {
   Open();
   Node* close = engine::scenes::Active()->root().FindDeep("close");

@@ -10,13 +10,6 @@ void StoryPostEffect::Start() {
     cameraMaskStartPos = cameraMaskRT->rect().Position();
     cameraMaskStartLocalPos = cameraMaskRT->rect().LocalPosition();
   }
-  StartRoutine(CoverButtonColoutine());
-}
-
-// The tab bar has been laid out by the next frame.
-engine::Task<> StoryPostEffect::CoverButtonColoutine() {
-  co_await engine::NextFrame();
-  if (snsButtonImage && SNSButtonRT) snsButtonImage->rect().SetPosition(SNSButtonRT->rect().Position());
 }
 
 void StoryPostEffect::PlayAnim() { StartRoutine(PlayAnimColoutine()); }

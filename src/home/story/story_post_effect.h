@@ -18,7 +18,7 @@ class StoryPostEffect : public engine::Component {
   // Set by scene data.
   engine::Node* cameraMaskRT = nullptr;  // the framed photo that flies
   engine::Node* SNSButtonRT = nullptr;   // the SNS tab button, where it lands
-  // A picture of the SNS button inside the effect, laid over the real one.
+  // A picture of the SNS button inside the effect; scene data keeps it over the real one.
   engine::Image* snsButtonImage = nullptr;
   // Off until the effect starts.
   engine::Animator* postEffectAnim = nullptr;
@@ -36,7 +36,4 @@ class StoryPostEffect : public engine::Component {
   engine::Task<> MovePictureColoutine();
   // Back to the starting pose, for the next opening.
   void ResetState();
-
- private:
-  engine::Task<> CoverButtonColoutine();
 };

@@ -45,6 +45,8 @@ constexpr Vec2 kCounterAt{92, -60};
 constexpr float kCaseFaceY = Tile::suitcasePos.y;
 constexpr float kCaseLidShut = 0.42f;
 constexpr float kCaseFaceShutY = kCaseFaceY - Tile::suitcaseSize.y / 2 * (1 - kCaseLidShut);
+constexpr float kPointerTilt = -12;    // degrees, at rest
+constexpr float kPointerPress = 0.7f;  // seconds of one press of the pointing hand
 
 Clip Make(AnimationClip clip) { return std::make_shared<const AnimationClip>(std::move(clip)); }
 
@@ -53,7 +55,7 @@ void Sparkle(Node& node) {
 }
 
 struct TileClips {
-  Clip idle, pop, bomb, stone, caseClose, caseIn, bear, lift, burst, point;
+  Clip idle, pop, bomb, stone, caseClose, caseIn, bear, lift, burst;
 };
 
 const TileClips& Clips() {
@@ -145,11 +147,6 @@ const TileClips& Clips() {
     burst.Track("", Prop::Active).Key(0, 1).Key(0.29f, 1).Key(0.3f, 0);
     c.burst = Make(std::move(burst));
 
-    AnimationClip point("Point");
-    point.Track("", Prop::Scale).Key(0, 1).Key(0.35f, 0.88f).Key(0.7f, 1);
-    point.Track("", Prop::Rotation).Key(0, -12).Key(0.35f, -4).Key(0.7f, -12);
-    point.SetLoop(true);
-    c.point = Make(std::move(point));
     return c;
   }();
   return clips;
@@ -287,7 +284,9 @@ Node& AddPointer(Node& parent, engine::Vec2 at, float size) {
   auto& canvas = hand.node().Add<engine::Canvas>();
   canvas.SetOverrideSorting(true);
   canvas.SetSortingOrder(kit::theme::kPopupOrder);
-  hand.node().Add<engine::Animator>().AddState("Point", Clips().point);
+  // It presses toward the piece, tilting as it goes.
+  hand.node().rect().SetLocalRotation(kPointerTilt);
+  kit::Swaying(hand.node(), kPointerPress, {.turn = 8, .scale = {-0.12f, -0.12f}});
   hand.node().SetActive(false);
   return hand.node();
 }

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "game/tutorial_dialog.h"
 #include "scenes/game/game_screens.h"
 #include "scenes/kit/kit.h"
+#include "ui/components/ui_collider.h"
+#include "ui/widgets/snap_scroll_rect.h"
 
 namespace scenes::game {
 namespace {
@@ -23,6 +26,10 @@ constexpr Vec2 kWindow{620, 840};
 constexpr Vec2 kPicture{540, 380};
 constexpr float kPictureY = 90;
 constexpr float kTile = 96;
+constexpr int kMostPages = 3;  // of any help
+
+// The centre of a page's slot on the strip, from the strip's left edge.
+Vec2 SlotCentre(int slot) { return {kPicture.x * (static_cast<float>(slot) + 0.5f), 0}; }
 
 struct Piece {
   const char* sprite;
@@ -32,30 +39,58 @@ struct Piece {
   bool dim = false;               // blocked: drawn grey as on the board
 };
 
-// One page's picture: a board-green card with a few pieces on it.
-Node& Picture(Node& window, const std::string& name, const std::vector<Piece>& pieces) {
-  engine::Image& card =
-      kit::Image(window, name, {.sprite = "bg_board", .at = {0, kPictureY}, .size = kPicture});
+// The pages lie side by side on a strip that a swipe turns one page at a time; each slot is a
+// board-green card, and a page's pieces sit on the card of its slot.
+struct Pager {
+  SnapScrollRect& snap;
+  Node& strip;
+};
+
+Pager MakePager(Node& window) {
+  Node& view = kit::Group(window, "pages", {0, kPictureY}, kPicture);
+  view.Add<engine::RectMask2D>();
+  view.Add<UICollider>();  // a drag anywhere on the picture turns the page
+  Node& strip = view.AddChild("content");
+  strip.rect().SetAnchors({0, 0}, {0, 1});
+  strip.rect().SetPivot({0, 0.5f});
+  strip.rect().SetSizeDelta({kPicture.x * kMostPages, 0});
+  for (int slot = 0; slot < kMostPages; ++slot)
+    kit::Image(strip, "card" + std::to_string(slot + 1),
+               {.sprite = "bg_board", .at = SlotCentre(slot), .size = kPicture, .anchor = kit::kLeft});
+  auto& snap = view.Add<SnapScrollRect>();
+  snap.SetContent(&strip);
+  snap.SetViewport(&view);
+  snap.SetHorizontal(true);
+  snap.SetVertical(false);
+  snap.SetInertia(false);
+  return {snap, strip};
+}
+
+// One page's pieces, on the card of its slot.
+Node& Picture(Node& strip, const std::string& name, int slot, const std::vector<Piece>& pieces) {
+  Node& page = kit::Group(strip, name, SlotCentre(slot), kPicture, kit::kLeft);
   for (const Piece& p : pieces) {
     Color tint = p.dim ? Color{0.55f, 0.55f, 0.55f, 1} : Color::White();
     engine::Image& face = kit::Image(
-        card.node(), p.sprite,
+        page, p.sprite,
         {.sprite = p.sprite, .at = p.at, .size = {p.size, p.size}, .color = tint, .preserveAspect = true});
     if (p.overlay)
       kit::Image(face.node(), p.overlay,
                  {.sprite = p.overlay, .size = {p.size, p.size}, .preserveAspect = true});
   }
-  card.node().SetActive(false);
-  return card.node();
+  page.SetActive(false);
+  return page;
 }
 
-TutorialDialog::HelpObject Help(Node& window, int stageId,
+TutorialDialog::HelpObject Help(Node& strip, int stageId,
                                 const std::vector<std::pair<const char*, std::vector<Piece>>>& pages) {
   TutorialDialog::HelpObject help{.id = stageId};
-  int page = 0;
-  for (auto& [key, pieces] : pages)
-    help.pageObjects.push_back(
-        {&Picture(window, "help" + std::to_string(stageId) + "_" + std::to_string(++page), pieces), key});
+  int slot = 0;
+  for (auto& [key, pieces] : pages) {
+    std::string name = "help" + std::to_string(stageId) + "_" + std::to_string(slot + 1);
+    help.pageObjects.push_back({&Picture(strip, name, slot, pieces), key});
+    ++slot;
+  }
   return help;
 }
 
@@ -118,7 +153,8 @@ TutorialDialog& AddHelpPages(Node& popups) {
   kit::Popup popup = kit::MakePopup(popups, "tutorialDialog", {.title = "game_help_title", .size = kWindow});
   auto& help = popup.root.Add<TutorialDialog>();
   help.dialog = &popup.dialog;
-  help.helpObjects = AllHelp(popup.window);
+  Pager pager = MakePager(popup.window);
+  help.helpObjects = AllHelp(pager.strip);
   help.helpText = &kit::Label(
       popup.window, "helpText",
       {.at = {0, 230}, .size = {kWindow.x - 56, 150}, .anchor = kit::kBottom, .fontSize = 26, .wrap = true});
@@ -136,6 +172,27 @@ TutorialDialog& AddHelpPages(Node& popups) {
   right.node().Find("face/icon")->rect().SetLocalScale({-1, 1});
   right.onClick.Add(help, &TutorialDialog::ClickRight);
   help.rightButtonObject = &right.node();
+
+  // The strip is as long as the help's pages. It jumps to the page drawn while the window is still
+  // closed, and glides to a page that the buttons turned to.
+  SnapScrollRect& snap = pager.snap;
+  Node& strip = pager.strip;
+  Dialog& window = popup.dialog;
+  help.pageDrawn.Add([&snap, &strip, &window](int page, int count) {
+    snap.hPageNum = count;
+    strip.rect().SetSizeDelta({kPicture.x * static_cast<float>(count), 0});
+    if (window.IsOpened())
+      snap.ScrollTo(page, 0);
+    else
+      snap.ScrollImmediately(page, 0);
+  });
+  // A swipe that ends on another page turns to it, one page at a time.
+  snap.onIndexChanged.Add([&help](int page, int, int, int) {
+    if (page > help.Page())
+      help.ClickRight();
+    else if (page < help.Page())
+      help.ClickLeft();
+  });
   return help;
 }
 

@@ -5,15 +5,18 @@
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/motion/animator.h"
 #include "frame/dialog.h"
+#include "frame/localization_image.h"
 #include "home/prompts/rate_dialog.h"
 #include "home/prompts/stage_shortage_dialog.h"
 #include "home/rewards/login_bonus_dialog.h"
 #include "home/rewards/treasure_chest_dialog.h"
 #include "scenes/home/home_screens.h"
 #include "scenes/kit/kit.h"
+#include "ui/widgets/alignment_layout_group.h"
 
 namespace scenes {
 
@@ -27,6 +30,10 @@ namespace {
 constexpr void (DialogBase::*kClose)() = &DialogBase::Close;
 
 constexpr float kCell = 132;
+constexpr float kCellHeight = 150;
+constexpr engine::Vec2 kCellGap{12, 14};
+constexpr int kDaysInARow = 4;
+constexpr float kDaysY = 84;
 
 // A reward shown with rays behind it and a message under it.
 Dialog& RewardNotice(Node& popups, const char* name, const char* title, const char* message,
@@ -143,22 +150,21 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
   kit::Popup popup = kit::MakePopup(popups, "loginBonusDialog", {.title = "bonus_title", .size = {660, 820}});
   auto& bonus = popup.root.Add<LoginBonusDialog>();
   bonus.dialog = &popup.dialog;
-  // Four days above, three below; the seventh, the largest, is wider.
+  // Four days above, three below, each row centred.
+  Node& days = kit::Group(popup.window, "days", {0, kDaysY},
+                          {4 * kCell + 3 * kCellGap.x, 2 * kCellHeight + kCellGap.y});
+  auto& rows = days.Add<AlignmentLayoutGroup>();
+  rows.nodeSize = {kCell, kCellHeight};
+  rows.spacing = kCellGap;
+  rows.maxNum = kDaysInARow;
   for (std::size_t i = 0; i < LoginBonusDialog::kDays; ++i) {
-    bool top = i < 4;
     bool last = i == LoginBonusDialog::kDays - 1;
-    constexpr float kStep = kCell + 12;
-    // Bottom row: days 5 and 6 under the first two, day 7 across the other two.
-    float column = top ? static_cast<float>(i) : last ? 2.5f : static_cast<float>(i - 4);
-    float width = last ? 2 * kCell + 12 : kCell;
-    Vec2 at{(column - 1.5f) * kStep, top ? 166.0f : 2.0f};
-    engine::Image& cell =
-        kit::Image(popup.window, "day" + std::to_string(i + 1),
-                   {.sprite = "panel_card", .at = at, .size = {width, 150}, .sliced = true});
+    engine::Image& cell = kit::Image(days, "day" + std::to_string(i + 1),
+                                     {.sprite = "panel_card", .size = {kCell, kCellHeight}, .sliced = true});
     bonus.dayTexts[i] = &kit::Label(cell.node(), "dayText",
                                     {.text = "1",
                                      .at = {0, -22},
-                                     .size = {width - 12, 34},
+                                     .size = {kCell - 12, 34},
                                      .anchor = kit::kTop,
                                      .fontSize = theme::kSmall,
                                      .weight = engine::Text::Weight::Bold,
@@ -172,16 +178,21 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
         cell.node(), "amount",
         {.text = engine::Format("×{0}", {std::int64_t{LoginBonusCycle::DayCoins(static_cast<int>(i))}}),
          .at = {0, 22},
-         .size = {width - 12, 34},
+         .size = {kCell - 12, 34},
          .anchor = kit::kBottom,
          .fontSize = theme::kSmall,
          .weight = engine::Text::Weight::ExtraBold});
     engine::Image& got = kit::Image(cell.node(), "alreadyGet",
                                     {.sprite = "stamp_received", .size = {100, 100}, .preserveAspect = true});
+    // A day taken is stamped with a flower, as a Japanese stamp card is; an English calendar ticks it.
+    auto& mark = got.node().Add<LocalizationImage>();
+    mark.image = &got;
+    mark.sprites = {engine::sprites::Find("stamp_received"), engine::sprites::Find("badge_check")};
     got.node().SetActive(false);
     bonus.alreadyGetObject[i] = &got.node();
-    engine::Image& today = kit::Image(cell.node(), "today",
-                                      {.sprite = "frame_today", .size = {width + 12, 162}, .sliced = true});
+    engine::Image& today =
+        kit::Image(cell.node(), "today",
+                   {.sprite = "frame_today", .size = {kCell + 12, kCellHeight + 12}, .sliced = true});
     today.node().SetActive(false);
     bonus.todayObject[i] = &today.node();
   }

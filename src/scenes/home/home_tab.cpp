@@ -2,10 +2,9 @@
 #include <string>
 
 #include "engine/controls/button.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/draw/sprite.h"
-#include "engine/motion/animation_clip.h"
-#include "engine/motion/animator.h"
 #include "frame/dialog.h"
 #include "home/scene/home_manager.h"
 #include "home/scene/home_scene_manager.h"
@@ -27,6 +26,8 @@ constexpr float kFirstRowY = -196;   // the first side button's centre from the 
 constexpr float kRowStep = 172;      // between the side buttons
 constexpr float kPlayButtonY = 250;  // the play button's centre above the bottom
 constexpr float kPulse = 1.2f;       // seconds of one beat of a highlight
+constexpr kit::Sway kRestGlow{.scale = {0.85f, 0.85f}, .fade = 0.55f};
+constexpr kit::Sway kBeat{.scale = {0.25f, 0.25f}, .fade = 0.45f};  // from rest to the beat's peak
 
 // A soft glow behind a button that beats while what it marks is ready.
 Node& Highlight(Node& button, const char* name) {
@@ -34,15 +35,10 @@ Node& Highlight(Node& button, const char* name) {
       button, name,
       {.sprite = "sparkle_glow", .size = {kSideButton * 1.7f, kSideButton * 1.7f}, .color = theme::kGold});
   glow.node().SetAsFirstSibling();
-  engine::AnimationClip beat(name);
-  beat.Track("", engine::Prop::Scale)
-      .Key(0, Vec2{0.85f, 0.85f})
-      .Key(kPulse / 2, Vec2{1.1f, 1.1f})
-      .Key(kPulse, Vec2{0.85f, 0.85f});
-  beat.Track("", engine::Prop::Alpha).Key(0, 0.55f).Key(kPulse / 2, 1).Key(kPulse, 0.55f);
-  beat.SetLength(kPulse);
-  beat.SetLoop(true);
-  glow.node().Add<engine::Animator>().AddState("Beat", std::move(beat));
+  // It beats between its rest pose and a larger, brighter one.
+  glow.node().rect().SetLocalScale(kRestGlow.scale);
+  kit::Swaying(glow.node(), kPulse, {.scale = kBeat.scale, .fade = kBeat.fade});
+  glow.node().Get<engine::CanvasGroup>()->SetAlpha(kRestGlow.fade);
   glow.node().SetActive(false);
   return glow.node();
 }

@@ -18,6 +18,7 @@
 #include "home/story/story_post_effect.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/tool_look.h"
+#include "ui/effects/follow_object.h"
 
 namespace scenes {
 namespace {
@@ -298,6 +299,10 @@ StoryDialog& AddCaptureDialog(Node& popups, Node* snsButton) {
   engine::Image& button = kit::Image(effectNode, "snsButtonImage",
                                      {.sprite = "bt_sns_on", .size = {120, 120}, .preserveAspect = true});
   button.SetAlpha(0);
+  // It stays on the real button wherever the tab bar's layout puts it.
+  auto& cover = button.node().Add<FollowObject>();
+  cover.targetTrans = snsButton;
+  cover.uiCamera = popups.GetInParent<engine::Canvas>()->RootCanvas().WorldCamera();
   Burst(button.node(), "landing", {}, "sparkle_star", Sparkles(kSun, 12)).Settings().area = {80, 80};
   auto& postAnim = effectNode.Add<engine::Animator>();
   postAnim.AddState(StoryPostEffect::kIdleState, PostClip(effect, effect.pictureMoveTime));

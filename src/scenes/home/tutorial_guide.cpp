@@ -1,8 +1,6 @@
 #include "engine/controls/button.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
-#include "engine/motion/animation_clip.h"
-#include "engine/motion/animator.h"
 #include "frame/dialog.h"
 #include "home/tutorial/tutorial_home_manager.h"
 #include "scenes/home/home_screens.h"
@@ -40,20 +38,9 @@ TutorialHomeManager& AddTutorialGuide(Node& safe, Node& popups) {
 
   // The finger taps toward the point it is turned to.
   Node& finger = kit::Group(filter.node(), "fingerObject", {}, {1, 1});
-  kit::Image(finger, "hand",
-             {.sprite = "hand_point", .at = {0, -70}, .size = {110, 110}, .preserveAspect = true});
-  engine::AnimationClip tap("tap");
-  tap.Track("hand", engine::Prop::Position)
-      .Key(0, Vec2{0, -84})
-      .Key(kTap / 2, Vec2{0, -60})
-      .Key(kTap, Vec2{0, -84});
-  tap.Track("hand", engine::Prop::Scale)
-      .Key(0, Vec2{1, 1})
-      .Key(kTap / 2, Vec2{0.92f, 0.92f})
-      .Key(kTap, Vec2{1, 1});
-  tap.SetLength(kTap);
-  tap.SetLoop(true);
-  finger.Add<engine::Animator>().AddState("Tap", std::move(tap));
+  engine::Image& hand = kit::Image(
+      finger, "hand", {.sprite = "hand_point", .at = {0, -84}, .size = {110, 110}, .preserveAspect = true});
+  kit::Swaying(hand.node(), kTap, {.move = {0, 24}, .scale = {-0.08f, -0.08f}});
   finger.SetActive(false);
   guide.fingerObject = &finger;
 

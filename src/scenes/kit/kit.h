@@ -25,6 +25,7 @@ class Toggle;
 }  // namespace engine
 class LoadingEffect;
 class SceneTransition;
+class UIAnimation;
 
 namespace kit {
 
@@ -179,7 +180,17 @@ struct CounterPill {
 CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Vec2 at, Vec2 size = {300, 70},
                             bool plus = true, Vec2 anchor = kCentre);
 
-// An on-off switch.
+// A node that sways back and forth for as long as it is shown: each change goes from its rest pose
+// (as scene data leaves it) to the rest pose plus the change and back, once every `seconds`.
+struct Sway {
+  Vec2 move{};     // units
+  float turn = 0;  // degrees
+  Vec2 scale{};    // added to the scale
+  float fade = 0;  // added to the alpha: the node gets a canvas group
+};
+UIAnimation& Swaying(Node& node, float seconds, const Sway& sway);
+
+// An on-off switch; its picture follows the value it reports.
 engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor = kCentre);
 
 struct InputOptions {

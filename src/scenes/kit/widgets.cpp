@@ -5,12 +5,15 @@
 #include "engine/controls/toggle.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
+#include "engine/draw/sprite.h"
 #include "engine/layout/content_size_fitter.h"
 #include "engine/layout/linear_layout_group.h"
 #include "engine/motion/animation_curve.h"
 #include "frame/localization_text.h"
 #include "scenes/kit/kit.h"
+#include "ui/components/bool_sprite_image.h"
 #include "ui/components/ui_collider.h"
+#include "ui/transition/ui_animation.h"
 #include "ui/widgets/arched_text.h"
 
 namespace kit {
@@ -63,14 +66,39 @@ CounterPill MakeCounterPill(Node& parent, std::string name, std::string icon, Ve
   return counter;
 }
 
+UIAnimation& Swaying(Node& node, float seconds, const Sway& sway) {
+  auto& animation = node.Add<UIAnimation>();
+  auto add = [&](UITweenData::PropertyType kind, TweenVector by) {
+    UITweenData tween;
+    tween.propertyType = kind;
+    tween.movement = by;
+    tween.duration = seconds / 2;
+    tween.loop = UITweenData::LoopMode::PingPong;
+    tween.curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    animation.m_AnimationData.m_TweenDatas.push_back(tween);
+  };
+  if (sway.move != Vec2{}) add(UITweenData::PropertyType::Position, {sway.move.x, sway.move.y, 0});
+  if (sway.turn != 0) add(UITweenData::PropertyType::Rotation, {0, 0, sway.turn});
+  if (sway.scale != Vec2{}) add(UITweenData::PropertyType::Scale, {sway.scale.x, sway.scale.y, 0});
+  if (sway.fade != 0) {
+    if (!node.Get<engine::CanvasGroup>()) node.Add<engine::CanvasGroup>();
+    add(UITweenData::PropertyType::Alpha, {sway.fade, 0, 0});
+  }
+  animation.m_PlayOnAwake = true;
+  return animation;
+}
+
 engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
-  engine::Image& back =
+  engine::Image& face =
       Image(parent, std::move(name), {.sprite = "toggle_off", .at = at, .size = {124, 64}, .anchor = anchor});
-  engine::Image& on = Image(back.node(), "on", {.sprite = "toggle_on", .size = {124, 64}});
-  auto& toggle = back.node().Add<engine::Toggle>();
-  toggle.SetTargetGraphic(&back);
-  toggle.SetGraphic(&on);
-  back.SetRaycastTarget(true);
+  face.SetRaycastTarget(true);
+  auto& picture = face.node().Add<BoolSpriteImage>();
+  picture.image = &face;
+  picture.trueSprite = engine::sprites::Find("toggle_on");
+  picture.falseSprite = engine::sprites::Find("toggle_off");
+  auto& toggle = face.node().Add<engine::Toggle>();
+  toggle.SetTargetGraphic(&face);
+  toggle.onValueChanged.Add(picture, &BoolSpriteImage::Set);
   return toggle;
 }
 
