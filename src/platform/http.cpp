@@ -17,7 +17,9 @@
 namespace platform::http {
 namespace {
 
-constexpr long kFirstErrorStatus = 400;
+// Only a 2xx answer delivers: a redirect is not followed, so it delivers nothing either.
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kFirstStatusAfterSuccess = 300;
 
 // The wall clock when it moves only when told (the driver's, a test's), without the offset: the
 // offset turns the calendar, it is not time that passes. Empty when the clock keeps real time.
@@ -226,7 +228,7 @@ class Client {
     std::string why = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
     switch (result) {
       case CURLE_OK:
-        if (response.status >= kFirstErrorStatus) {
+        if (response.status < kFirstSuccessStatus || response.status >= kFirstStatusAfterSuccess) {
           response.error = ErrorKind::HttpStatus;
           response.errorText = "HTTP status " + std::to_string(response.status);
         }

@@ -29,6 +29,7 @@ struct Request {
   std::size_t maxAnswer = kDefaultMaxAnswer;  // a longer body fails as TooLarge
 };
 
+// HttpStatus: any status outside 2xx, a redirect included (none is followed).
 enum class ErrorKind { None, Timeout, NoConnection, TooLarge, HttpStatus, Other };
 
 struct Response {

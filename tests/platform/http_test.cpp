@@ -56,6 +56,11 @@ class LoopbackServer {
       res.set_content("late", "text/plain");
       ++answered;
     });
+    server.Post(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = std::stoi(req.matches[1]);
+      res.set_header("Location", "/echo");
+      res.set_content("moved", "text/plain");
+    });
     server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(std::size_t{64} * 1024, 'b'), "text/plain");
     });
@@ -120,6 +125,24 @@ TEST(Http, FailuresSayWhatWentWrong) {
   }
   Response fits = PostAndWait({.url = server.Url("/big"), .maxAnswer = std::size_t{64} * 1024});
   EXPECT_TRUE(fits.Ok());
+}
+
+// Only a 2xx answer delivers. A redirect is not followed, and its answer is no delivery either.
+TEST(Http, AnyStatusOutside2xxFails) {
+  LoopbackServer server;
+  struct Case {
+    int status;
+    bool ok;
+  };
+  for (Case c : {Case{200, true}, Case{201, true}, Case{204, true}, Case{299, true}, Case{300, false},
+                 Case{301, false}, Case{302, false}, Case{303, false}, Case{304, false}, Case{307, false},
+                 Case{308, false}, Case{399, false}, Case{404, false}}) {
+    Response r = PostAndWait({.url = server.Url("/status/" + std::to_string(c.status))});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.Ok(), c.ok) << c.status;
+    if (!c.ok) EXPECT_EQ(r.error, ErrorKind::HttpStatus) << c.status;
+  }
+  EXPECT_EQ(server.hits, 0);  // no redirect was followed to /echo
 }
 
 // Under a clock moved by hand the time-out is that clock's too; turning the calendar is no wait.
