@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "platform/preference_store.h"
+#include "server/controllers/player_answer.h"
 
 namespace Orbelle::Controllers {
 
@@ -16,7 +17,8 @@ engine::Task<std::optional<UserMpo>> UserController::Register(const std::string&
                                                               const std::string& app_ver,
                                                               const std::string& model) const {
   FormFields form{{"language", language}, {"app_ver", app_ver}, {"model", model}};
-  return PostAsync<UserMpo>("Register", &form);
+  return NamingAPlayer(PostAsync<UserMpo>("Register", &form), FunctionAddress("Register"),
+                       Trevik::Network::WebRequest::ToString(&form));
 }
 
 engine::Task<std::optional<UserMpo>> UserController::Login(const std::string& generate_id,
@@ -25,7 +27,8 @@ engine::Task<std::optional<UserMpo>> UserController::Login(const std::string& ge
                                                            const std::string& save_data) const {
   FormFields form{
       {"generate_id", generate_id}, {"app_ver", app_ver}, {"model", model}, {"save_data", save_data}};
-  return PostAsync<UserMpo>("Login", &form);
+  return NamingAPlayer(PostAsync<UserMpo>("Login", &form), FunctionAddress("Login"),
+                       Trevik::Network::WebRequest::ToString(&form));
 }
 
 engine::Task<> UserController::Save(const std::string& generate_id, const std::string& save_data) const {

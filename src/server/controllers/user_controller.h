@@ -22,7 +22,8 @@ class UserController : public ControllerBase {
 
   explicit UserController(std::string url) : ControllerBase(std::move(url), "UserController") {}
 
-  // language is the device language's English name ("Japanese", "English").
+  // language is the device language's English name ("Japanese", "English"). Register and Login fail
+  // on an answer that names no player (nil, or without generate_id): there are no ids to store.
   engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Register(const std::string& language,
                                                                          const std::string& app_ver,
                                                                          const std::string& model) const;
