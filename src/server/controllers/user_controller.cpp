@@ -92,6 +92,10 @@ engine::Task<> UserController::InsertHistory(const std::string& generate_id, con
   return SendHistoryInTurn(FunctionAddress("InsertHistory"), generate_id, coin_hst, reward_hst, app_ver);
 }
 
+engine::Task<> UserController::KeepHistory(const std::string& coin_hst, const std::string& reward_hst) {
+  return SendHistoryInTurn("", "", coin_hst, reward_hst, "");
+}
+
 namespace {
 
 // The history calls of the run, first come first served. A call leaves the line when it ends or is
@@ -147,6 +151,7 @@ engine::Task<> UserController::SendHistoryInTurn(std::string address, std::strin
   FormFields form{
       {"generate_id", generate_id}, {"coin_hst", coinText}, {"reward_hst", rewardText}, {"app_ver", app_ver}};
   try {
+    if (address.empty()) throw Trevik::Network::RequestError("No game server address is set");
     co_await Trevik::Network::WebRequest::PostAsync(address, &form);
     SetFailedCoinHst("");
     SetFailedRewardHst("");

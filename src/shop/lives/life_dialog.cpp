@@ -8,8 +8,8 @@
 #include "frame/dialog.h"
 #include "frame/loading_effect.h"
 #include "frame/time_to_string.h"
+#include "server/reports/server_reports.h"
 #include "shop/purchase/coin_payment.h"
-#include "shop/purchase/goods_report.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_manager.h"
@@ -89,7 +89,7 @@ void LifeDialog::AdVideoReward() {
 
 void LifeDialog::GrantVideoLife() {
   UserData::AddLife(1, true);
-  goods_report::InsertHistory("", goods_report::RewardHistory(RewardType::LifeRecovery));
+  server_reports::SendHistory("", server_reports::RewardHistory(RewardType::LifeRecovery));
 }
 
 void LifeDialog::FinishVideo() { LoadingEffect::LoadingClose(); }
