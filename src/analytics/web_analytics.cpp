@@ -8,6 +8,7 @@
 #include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "platform/uuid.h"
+#include "server/network/custom_certificate_handler.h"
 
 namespace Orbelle::Analytics {
 namespace {
@@ -72,6 +73,7 @@ void WebAnalytics::Send(Hit hit) const {
   if (url_.empty()) return;
   platform::http::Request request{.url = url_, .timeout = kHitTimeout};
   for (auto& [name, value] : hit) request.form.push_back({std::move(name), std::move(value)});
+  Trevik::Network::CustomCertificateHandler::SetCertificateHandler(request);
   // Sent and forgotten: a hit that can't be sent is lost.
   platform::http::Post(std::move(request), [](const platform::http::Response&) {});
 }

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -226,6 +228,21 @@ TEST(Http, ACertificateThatIsNotTrustedIsRefused) {
   Response r = PostAndWait({.url = server.Url("/echo", "https")});
   EXPECT_EQ(r.error, ErrorKind::Other);
   EXPECT_NE(r.errorText.find("certificate"), std::string::npos) << r.errorText;
+  EXPECT_EQ(server.hits, 0);
+
+  // A request's own handler has no say on a certificate the platform refused: it is not even asked.
+  struct Accepting : platform::http::CertificateHandler {
+    mutable std::atomic<int> asked{0};
+    bool ValidateCertificate(std::span<const std::uint8_t>) const override {
+      ++asked;
+      return true;
+    }
+  };
+  auto accepting = std::make_shared<Accepting>();
+  Response handled = PostAndWait({.url = server.Url("/echo", "https"), .certificateHandler = accepting});
+  EXPECT_EQ(handled.error, ErrorKind::Other);
+  EXPECT_NE(handled.errorText.find("certificate"), std::string::npos) << handled.errorText;
+  EXPECT_EQ(accepting->asked, 0);
   EXPECT_EQ(server.hits, 0);
 }
 

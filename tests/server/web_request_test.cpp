@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "server/fake_server.h"
 #include "server/network/controller_base.h"
+#include "server/network/custom_certificate_handler.h"
 #include "server/network/url.h"
 #include "server/records/general_mpo.h"
 #include "server/records/user_mpo.h"
@@ -152,6 +153,18 @@ TEST(WebRequest, ThePrivatePlayerIdIsShownOnlyInPart) {
   EXPECT_EQ(engine::log::Secret("éé"), "é…");
   EXPECT_EQ(engine::log::Secret("éa"), "…");
   EXPECT_EQ(engine::log::Secret(""), "");
+}
+
+// Every request's certificates get the one policy: the platform's full validation, whose verdict
+// the handler leaves as it is.
+TEST(CustomCertificateHandler, SetsThePlatformsFullValidationOnARequest) {
+  using Trevik::Network::CustomCertificateHandler;
+  platform::http::Request request;
+  CustomCertificateHandler::SetCertificateHandler(request);
+  ASSERT_TRUE(request.certificateHandler);
+  EXPECT_NE(dynamic_cast<const CustomCertificateHandler*>(request.certificateHandler.get()), nullptr);
+  const std::uint8_t der[] = {0x30, 0x03, 0x02, 0x01, 0x01};
+  EXPECT_TRUE(request.certificateHandler->ValidateCertificate(der));
 }
 
 TEST(ControllerBase, AnAreaIsTheClassNameWithoutControllerBehindTheBaseAndAndroid) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "platform/network.h"
+#include "server/network/custom_certificate_handler.h"
 
 namespace Trevik::Network {
 namespace {
@@ -60,9 +61,10 @@ namespace {
 engine::Task<Response> Send(Prepared request, int timeout) {
   if (request.offline) throw RequestError(WebRequest::kNoNetworkMessage);
   engine::Completion<Response> answer;
-  platform::http::Post(
-      {.url = request.url, .form = std::move(request.form), .timeout = std::chrono::seconds(timeout)},
-      [answer](Response response) { answer.Set(std::move(response)); });
+  platform::http::Request sending{
+      .url = request.url, .form = std::move(request.form), .timeout = std::chrono::seconds(timeout)};
+  CustomCertificateHandler::SetCertificateHandler(sending);
+  platform::http::Post(std::move(sending), [answer](Response response) { answer.Set(std::move(response)); });
   Response response = co_await answer.Wait();
   if (!response.Ok())
     throw RequestError("Url:" + request.url + ", Error:" + response.errorText + request.formText);
