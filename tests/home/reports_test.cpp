@@ -102,14 +102,17 @@ TEST_F(Reports, SavesFromTheShopAndHomeReachTheServerOneAtATimeTheNewestLast) {
   EXPECT_FALSE(UserData::PostSaveData().empty());
 }
 
-// A refusing server and a missing address alike: each screen's history waits for the next call.
+// A server that answers with a redirect and a missing address alike: each screen's history waits for
+// the next call.
 TEST_F(Reports, HistoryThatIsNotDeliveredWaitsInTheQueueFromHomeAndTheShop) {
   for (bool addressless : {false, true}) {
-    SCOPED_TRACE(addressless ? "no server address" : "a refusing server");
+    SCOPED_TRACE(addressless ? "no server address" : "a redirecting server");
     UserController::SetFailedCoinHst("");
     UserController::SetFailedRewardHst("");
-    server.On("/Android/User/InsertHistory",
-              [](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    server.On("/Android/User/InsertHistory", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 302;
+      response.set_header("Location", "/elsewhere");
+    });
     if (addressless) Url::SetMain("");
     UserData::SetCoin(85);
     UserData::SetFreeCoinCount(2);
