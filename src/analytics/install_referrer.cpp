@@ -1,6 +1,7 @@
 #include "analytics/install_referrer.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -15,10 +16,18 @@ namespace {
 
 constexpr std::size_t kFields = 3;
 
+// The most seconds either way that the clock's time points hold, with a day to spare for the date
+// text's arithmetic (some 285 years from 1970).
+constexpr double kFurthestSeconds = 9e9;
+
+// An unreadable number reads as 0; so does one that is no finite time the clock can hold ("inf",
+// "nan", 1e300).
 std::chrono::system_clock::time_point SecondsSince1970(std::string_view text) {
   double seconds = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (error != std::errc() || end != text.data() + text.size()) seconds = 0;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+      std::abs(seconds) > kFurthestSeconds)
+    seconds = 0;
   return std::chrono::system_clock::time_point(
       std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::duration<double>(seconds)));

@@ -10,6 +10,7 @@
 #include "platform/preference_store.h"
 #include "platform/settings.h"
 #include "platform/uuid.h"
+#include "server/network/custom_certificate_handler.h"
 
 namespace Orbelle::Analytics {
 namespace {
@@ -131,6 +132,7 @@ void WebAnalytics::Send(Hit hit, const Dictionary& extra) const {
   AddDictionary(hit, extra);
   platform::http::Request request{.url = url_, .timeout = kHitTimeout};
   for (auto& [name, value] : hit) request.form.push_back({std::move(name), std::move(value)});
+  Trevik::Network::CustomCertificateHandler::SetCertificateHandler(request);
   // Sent and forgotten: a hit that can't be sent is lost.
   platform::http::Post(std::move(request), [](const platform::http::Response&) {});
 }

@@ -26,7 +26,8 @@ void SetUserProperty(std::string_view name, std::string_view value) {
   engine::log::Info("Analytics: user property {} = {}", name, value);
 }
 
-void SetUserId(std::string_view id) { engine::log::Info("Analytics: user id {}", id); }
+// The user id is the player's private id: the line shows only enough of it to tell players apart.
+void SetUserId(std::string_view id) { engine::log::Info("Analytics: user id {}", engine::log::Secret(id)); }
 
 void LogEvent(std::string_view name) { engine::log::Info("Analytics: event {}", name); }
 

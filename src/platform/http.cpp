@@ -1,6 +1,8 @@
 #include "platform/http.h"
 
 #include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <exception>
@@ -17,13 +19,46 @@
 namespace platform::http {
 namespace {
 
-constexpr long kFirstErrorStatus = 400;
+// Only a 2xx answer delivers: a redirect is not followed, so it delivers nothing either.
+constexpr long kFirstSuccessStatus = 200;
+constexpr long kFirstStatusAfterSuccess = 300;
 
 // The wall clock when it moves only when told (the driver's, a test's), without the offset: the
 // offset turns the calendar, it is not time that passes. Empty when the clock keeps real time.
 std::optional<std::chrono::system_clock::time_point> HandClock() {
   if (!engine::clock::Manual()) return std::nullopt;
   return engine::clock::Now() - engine::clock::Offset();
+}
+
+// The TLS library asks this about every certificate of the server's chain, with its own verdict. A
+// certificate it refused stays refused; the request's handler has its say on the server's own.
+int VerifyCertificate(int preverified, X509_STORE_CTX* store) {
+  if (!preverified || X509_STORE_CTX_get_error_depth(store) != 0) return preverified;
+  auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+  auto* handler =
+      ssl ? static_cast<const CertificateHandler*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
+  X509* certificate = X509_STORE_CTX_get_current_cert(store);
+  if (!handler || !certificate) return 0;
+  unsigned char* der = nullptr;
+  int size = i2d_X509(certificate, &der);
+  if (size <= 0) return 0;
+  bool valid = false;
+  try {
+    valid = handler->ValidateCertificate(std::span<const std::uint8_t>(der, static_cast<std::size_t>(size)));
+  } catch (const std::exception& e) {
+    engine::log::Error("A certificate handler failed: {}", e.what());
+  }
+  OPENSSL_free(der);
+  return valid ? 1 : 0;
+}
+
+// Called for each new TLS connection of a request that has a handler: the platform's own checks
+// stay as they are, and VerifyCertificate asks the handler after them.
+CURLcode HandOverCertificates(CURL*, void* context, void* handler) {
+  auto* ssl = static_cast<SSL_CTX*>(context);
+  SSL_CTX_set_app_data(ssl, handler);
+  SSL_CTX_set_verify(ssl, SSL_VERIFY_PEER, &VerifyCertificate);
+  return CURLE_OK;
 }
 
 struct Transfer {
@@ -35,6 +70,7 @@ struct Transfer {
   std::string body;
   std::size_t maxAnswer = 0;
   std::chrono::milliseconds timeout{};
+  std::shared_ptr<const CertificateHandler> certificateHandler;
   // A transfer keeps real time for its time-out; under a clock moved by hand the time-out is also
   // reached once that clock has passed it, so a test can wait one out by moving the clock.
   std::optional<std::chrono::system_clock::time_point> handDeadline;
@@ -76,6 +112,7 @@ class Client {
     transfer->url = std::move(request.url);
     transfer->maxAnswer = request.maxAnswer;
     transfer->timeout = request.timeout;
+    transfer->certificateHandler = request.certificateHandler;
     if (auto now = HandClock()) transfer->handDeadline = *now + request.timeout;
     transfer->done = std::move(done);
     if (!Prepare(*transfer, request) || curl_multi_add_handle(Multi(), transfer->easy) != CURLM_OK) {
@@ -211,6 +248,10 @@ class Client {
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (t.certificateHandler) {
+      set(CURLOPT_SSL_CTX_FUNCTION, &HandOverCertificates);
+      set(CURLOPT_SSL_CTX_DATA, const_cast<CertificateHandler*>(t.certificateHandler.get()));
+    }
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.maxAnswer));
     set(CURLOPT_WRITEFUNCTION, &Receive);
     set(CURLOPT_WRITEDATA, &t);
@@ -226,7 +267,7 @@ class Client {
     std::string why = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
     switch (result) {
       case CURLE_OK:
-        if (response.status >= kFirstErrorStatus) {
+        if (response.status < kFirstSuccessStatus || response.status >= kFirstStatusAfterSuccess) {
           response.error = ErrorKind::HttpStatus;
           response.errorText = "HTTP status " + std::to_string(response.status);
         }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,16 @@ struct Field {
 };
 using Form = std::vector<Field>;
 
+// A request's own say on the server's certificate. It is asked only about a certificate that the
+// platform's full validation (trusted chain, matching host name, validity period) has passed, and
+// only over https; false refuses it, and the request fails before anything is sent.
+class CertificateHandler {
+ public:
+  virtual ~CertificateHandler() = default;
+  // certificateData: the server's own certificate, DER-encoded. Called on the main thread.
+  virtual bool ValidateCertificate(std::span<const std::uint8_t> certificateData) const = 0;
+};
+
 inline constexpr std::size_t kDefaultMaxAnswer = std::size_t{4} << 20;
 inline constexpr std::chrono::milliseconds kDefaultTimeout = std::chrono::seconds(30);
 
@@ -27,8 +39,11 @@ struct Request {
   // For the whole exchange, in real time; under a wall clock moved by hand, also in that clock's time.
   std::chrono::milliseconds timeout = kDefaultTimeout;
   std::size_t maxAnswer = kDefaultMaxAnswer;  // a longer body fails as TooLarge
+  // None: the platform's validation alone.
+  std::shared_ptr<const CertificateHandler> certificateHandler{};
 };
 
+// HttpStatus: any status outside 2xx, a redirect included (none is followed).
 enum class ErrorKind { None, Timeout, NoConnection, TooLarge, HttpStatus, Other };
 
 struct Response {

@@ -44,15 +44,19 @@ struct Time {
   auto operator<=>(const Time&) const = default;
 };
 
+// The last time a Time can name, 9999-12-31 23:59:59.9999999; the first is tick 0.
+inline constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
+
 namespace detail {
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
+inline constexpr std::int64_t kUnixEpochSeconds = kUnixEpochTicks / kTicksPerSecond;
 }  // namespace detail
 
 inline Timestamp ToTimestamp(Time time) {
-  std::int64_t since = time.ticks - detail::kUnixEpochTicks;
-  std::int64_t seconds = since / detail::kTicksPerSecond;
-  std::int64_t rest = since % detail::kTicksPerSecond;
+  // Divided first, so that no tick count overflows on the way.
+  std::int64_t seconds = time.ticks / detail::kTicksPerSecond - detail::kUnixEpochSeconds;
+  std::int64_t rest = time.ticks % detail::kTicksPerSecond;
   if (rest < 0) {
     rest += detail::kTicksPerSecond;
     --seconds;
@@ -60,9 +64,15 @@ inline Timestamp ToTimestamp(Time time) {
   return {seconds, static_cast<std::uint32_t>(rest * 100)};
 }
 
-// Nanoseconds below the tick are dropped.
-inline Time FromTimestamp(Timestamp stamp) {
-  return {detail::kUnixEpochTicks + stamp.seconds * detail::kTicksPerSecond + stamp.nanoseconds / 100};
+// Nanoseconds below the tick are dropped. None for a stamp before year 1 or after year 9999, which
+// no tick count names.
+inline std::optional<Time> FromTimestamp(Timestamp stamp) {
+  static_assert(Timestamp::kFirstDateSeconds == -detail::kUnixEpochSeconds);
+  static_assert(Timestamp::kLastDateSeconds ==
+                kMaxTicks / detail::kTicksPerSecond - detail::kUnixEpochSeconds);
+  if (stamp.seconds < Timestamp::kFirstDateSeconds || stamp.seconds > Timestamp::kLastDateSeconds)
+    return std::nullopt;
+  return Time{detail::kUnixEpochTicks + stamp.seconds * detail::kTicksPerSecond + stamp.nanoseconds / 100};
 }
 
 template <class T>
@@ -192,7 +202,10 @@ struct Codec<std::string> {
 template <>
 struct Codec<Time> {
   static Time Read(const Value& value) {
-    if (auto stamp = value.Time()) return FromTimestamp(*stamp);
+    if (auto stamp = value.Time()) {
+      if (auto time = FromTimestamp(*stamp)) return *time;
+      throw Error("a timestamp outside the years 1 to 9999");
+    }
     detail::Mismatch("a timestamp", value);
   }
   static Value Write(Time value) { return Value(ToTimestamp(value)); }

@@ -206,6 +206,9 @@ void Pack(Packer& out, const Value& value) {
 
 std::string UtcText(Timestamp time) {
   using namespace std::chrono;
+  // Beyond these years the calendar's own counts would overflow: such a stamp is written as its numbers.
+  if (time.seconds < Timestamp::kFirstDateSeconds || time.seconds > Timestamp::kLastDateSeconds)
+    return fmt::format("{} s {} ns from 1970-01-01T00:00:00Z", time.seconds, time.nanoseconds);
   sys_seconds at{seconds(time.seconds)};
   sys_days day = floor<days>(at);
   year_month_day date(day);

@@ -22,6 +22,10 @@ using Bytes = std::vector<std::uint8_t>;
 // The timestamp extension (type -1): seconds since 1970-01-01 00:00:00 UTC and the nanoseconds
 // within that second.
 struct Timestamp {
+  // The calendar's years 1 to 9999: a time outside them is no date any clock here can hold.
+  static constexpr std::int64_t kFirstDateSeconds = -62'135'596'800;  // 0001-01-01T00:00:00Z
+  static constexpr std::int64_t kLastDateSeconds = 253'402'300'799;   // 9999-12-31T23:59:59Z
+
   std::int64_t seconds = 0;
   std::uint32_t nanoseconds = 0;
   auto operator<=>(const Timestamp&) const = default;

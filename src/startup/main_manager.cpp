@@ -162,21 +162,21 @@ engine::Task<> MainManager::InitializeUser(engine::Ref<MainManager> self) {
   SetUser(std::make_unique<Orbelle::Controllers::UserController>(Url::Main()));
   auto* user = User();
   if (UserData::GenerateId().empty()) {
+    // An answer that names no player fails here, so the referrer is never reported without an id.
     auto registered = co_await user->Register(platform::device::LanguageName(),
                                               platform::device::AppVersion(), platform::device::Model());
-    if (registered) {
-      UserData::SetGenerateId(registered->generate_id);
-      UserData::SetPublicId(registered->public_id);
-    }
+    UserData::SetGenerateId(registered->generate_id);
+    UserData::SetPublicId(registered->public_id);
     Trevik::InstallReferrer::InstallReferrerManager referrers(Url::Main());
     auto referrer = co_await referrers.GetInstallReferrer(kInstallReferrerSeconds);
     if (referrer.referrer && !referrer.referrer->empty())
       co_await referrers.InsertInstallReferrer(UserData::GenerateId(), *referrer.referrer, referrer.clickTime,
                                                referrer.installBeginTime);
   } else {
+    // A login answer that names no player fails here and ends the step: no analytics in this run.
     auto answer = co_await user->Login(UserData::GenerateId(), platform::device::AppVersion(),
                                        platform::device::Model(), UserData::GetSaveData());
-    if (answer && answer->save_data) {
+    if (answer->save_data) {
       UserData::SetSaveData(answer->save_data);
       co_await user->FinishRestore(UserData::GenerateId());
     }

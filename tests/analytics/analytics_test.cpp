@@ -220,7 +220,13 @@ TEST(InstallReferrer, TheAnswerTextGivesTheReferrerAndItsUtcTimes) {
   EXPECT_EQ(parsed.referrer, "abc");
   EXPECT_EQ(parsed.clickTime, utc(1970, 1, 1));
   EXPECT_EQ(parsed.installBeginTime, utc(1970, 1, 2));
-  EXPECT_EQ(InstallReferrerManager::Parse("utm=x,soon,86400").clickTime, utc(1970, 1, 1));
+  // A time that is unreadable, not finite or beyond what the clock holds reads as 0.
+  for (const char* time : {"soon", "inf", "-inf", "nan", "1e300", "-1e300", "9.3e9", "-9.3e9"})
+    EXPECT_EQ(InstallReferrerManager::Parse(std::string("utm=x,") + time + ",86400").clickTime,
+              utc(1970, 1, 1))
+        << time;
+  EXPECT_EQ(InstallReferrerManager::Parse("utm=x,8.9e9,0").clickTime,
+            std::chrono::system_clock::time_point(std::chrono::seconds(8'900'000'000)));
   EXPECT_EQ(InstallReferrerManager::Parse("").referrer, std::nullopt);
   EXPECT_ANY_THROW(InstallReferrerManager::Parse("abc,1"));
 }

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -235,6 +236,37 @@ TEST_F(SaveData, AnAppliedRecordEmptiesThePostCaches) {
   EXPECT_EQ(UserData::GetPostData(1), nullptr);
   EXPECT_EQ(UserData::GetPostData(4)->Confirm, 2);
   EXPECT_EQ(UserData::GetPostData(5)->Confirm, 4);
+}
+
+// The post texts are stored and sent as the game writes them: whatever came with a server's record
+// (or was typed into the console) can't change the save-data text's shape.
+TEST_F(SaveData, PostTextsFromElsewhereAreStoredAndSentAsTheGameWritesThem) {
+  const std::string t = std::to_string(kStartTicks);
+  struct Case {
+    std::string received;
+    std::string stored;
+  } cases[] = {
+      {"3_" + t + "_1&0&0&0&0", ""},
+      {"3_" + t + "_1,4_" + t + "_2&7", "3_" + t + "_1"},
+      {"3_" + t + "_1,x_y_z,,4_" + t + "_2_9", "3_" + t + "_1,4_" + t + "_2"},
+      {"a&b", ""},
+      {"3_" + t + "_1", "3_" + t + "_1"},
+  };
+  auto fields = [](const std::string& text) { return std::count(text.begin(), text.end(), '&') + 1; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    SaveDataMpo record = Sample();
+    record.post = c.received;
+    record.past_post = c.received;
+    UserData::SetSaveData(record);
+    EXPECT_EQ(UserData::PostSaveData(), c.stored);
+    EXPECT_EQ(UserData::PastPostSaveData(), c.stored);
+    EXPECT_EQ(fields(UserData::GetSaveData()), 26);
+
+    UserData::SetPostSaveData(c.received);  // as the console may leave it
+    EXPECT_EQ(fields(UserData::GetSaveData()), 26);
+    EXPECT_EQ(SaveDataFormatter::ConvertToMpo(UserData::GetSaveData()).post.value_or(""), c.stored);
+  }
 }
 
 TEST_F(SaveData, AReceivedTimeThatIsNoPossibleDateReadsAsAbsent) {

@@ -57,6 +57,7 @@ TEST_F(PlayerState, KeysAre32LettersAndDigitsEachOfTheirOwn) {
       UserData::IsPurchasedKey,
       UserData::IsAppRatedKey,
       UserData::AppRateShowedStageIdKey,
+      UserData::DailyResetDayKey,
   };
   std::set<std::string_view> distinct;
   for (std::string_view key : keys) {

@@ -25,10 +25,12 @@
 #include "game/tutorial_manager.h"
 #include "puzzle/board/puzzle_manager.h"
 #include "scenes/game/game_screens.h"
+#include "server/controllers/user_controller.h"
 #include "server/fake_server.h"
 #include "server/network/url.h"
 #include "shop/sections/shop_manager.h"
 #include "support/frames.h"
+#include "support/log_lines.h"
 #include "support/test_env.h"
 
 namespace {
@@ -239,6 +241,36 @@ TEST_F(Play, CoinsSpentOnItemsFollowTheReportAsOneHistoryEntry) {
   ASSERT_EQ(Reports(1)[0]["bomb"], "1");
   ASSERT_TRUE(testenv::FramesUntil([&] { return !Sent("InsertHistory").empty(); }));
   EXPECT_EQ(Sent("InsertHistory")[0]["coin_hst"], "6_-90_910");
+}
+
+// A stage report the server refuses is dropped without a word; the coins spent still reach the
+// history's queue, also when no server address is set at all.
+TEST_F(Play, AFailedReportIsDroppedQuietlyAndTheCoinsSpentWaitInTheHistoryQueue) {
+  for (bool addressless : {false, true}) {
+    SCOPED_TRACE(addressless ? "no server address" : "a refusing server");
+    testenv::LogLines log;
+    UserData::SetCoin(1000);
+    UserData::SetBomb(0);
+    Orbelle::Controllers::UserController::SetFailedCoinHst("3_15_100");
+    server.Answer("/Android/Puzzle/FinishStage", {.status = 500});
+    server.Answer("/Android/User/InsertHistory", {.status = 500});
+    Begin(kPlainStage);
+    game->puzzleManager->ClickBomb();
+    ASSERT_TRUE(testenv::FramesUntil([&] { return !game->puzzleManager->Busy(); }));
+    if (addressless) Url::SetMain("");
+    std::size_t reportsBefore = Sent("FinishStage").size();
+    game->Continue(false, 90);
+    ASSERT_TRUE(testenv::FramesUntil(
+        [] { return Orbelle::Controllers::UserController::FailedCoinHst() == "3_15_100,6_-90_910"; }));
+    Frames(30);
+    EXPECT_EQ(Sent("FinishStage").size(), reportsBefore + (addressless ? 0 : 1));
+    EXPECT_FALSE(log.Mentions("FinishStage")) << "a dropped report is not logged";
+    EXPECT_FALSE(log.Mentions("save_data"));
+    engine::scenes::Shutdown();
+    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register("Home", [](engine::Scene&) {});
+    Url::SetMain(server.Base());
+  }
 }
 
 TEST_F(Play, AStageWithoutARecordGoesHomeWithoutTakingALife) {

@@ -122,4 +122,23 @@ TEST_F(LoginDays, WithoutAServerHomeStaysUsableAndTheBusyOverlayCloses) {
   EXPECT_EQ(UserData::Coin(), 5) << "the free coins, paid without the server";
 }
 
+// A calendar closed without taking the bonus keeps the bonus due, and every arrival at Home opens it
+// again; the day's free-coin videos come back with the first of those arrivals only.
+TEST_F(LoginDays, ClosingTheCalendarAgainAndAgainBringsNoFreshFreeCoinVideos) {
+  ASSERT_NO_FATAL_FAILURE(Veteran());
+  for (int arrival = 1; arrival <= 3; ++arrival) {
+    SCOPED_TRACE(arrival);
+    bool nextDay = arrival == 3;
+    if (nextDay) Do("clock " + std::to_string(kDay));
+    Launch();
+    ASSERT_TRUE(Until([&] { return CanTap("getButton"); }, 30));
+    Tap("loginBonusDialog/window/closeButton");
+    ASSERT_TRUE(Until([&] { return !CanTap("getButton"); }, 5));
+    Step(1);
+    EXPECT_EQ(UserData::FreeCoinCount(), arrival == 2 ? 0 : 2);
+    EXPECT_EQ(CanTap("freeCoinButton"), arrival != 2);
+    UserData::SetFreeCoinCount(0);  // the day's two videos watched
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
+#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "frame/localization.h"
 #include "home_fixture.h"
@@ -89,10 +90,29 @@ TEST_F(LoginBonus, TheCalendarMarksTodayInItsWeek) {
     EXPECT_EQ(s.bonus->dayTexts[0]->GetText(),
               engine::Format(Localization::GetText("161"), {std::string_view(c.first)}));
     EXPECT_EQ(Marks(*s.bonus), c.marks);
-    EXPECT_EQ(UserData::FreeCoinCount(), 2) << "the day's free-coin videos come back";
-    EXPECT_TRUE(s.home->freeCoinButton->ActiveSelf());
-    UserData::SetFreeCoinCount(0);
   }
+}
+
+// While today's bonus is due, every arrival at Home opens the calendar again; the day's free-coin
+// videos come back with the first of those arrivals only, and again on the next day.
+TEST_F(LoginBonus, TheDaysFreeCoinVideosComeBackOnceADay) {
+  hometest::Scene s = Arrive(3);
+  EXPECT_EQ(UserData::FreeCoinCount(), 2) << "the day's free-coin videos come back";
+  EXPECT_TRUE(s.home->freeCoinButton->ActiveSelf());
+  UserData::SetFreeCoinCount(0);  // both videos watched
+  s.bonus->CloseAll();
+  Frames(60);
+
+  s = Arrive(3);
+  EXPECT_EQ(UserData::FreeCoinCount(), 0) << "not again on the same day";
+  EXPECT_FALSE(s.home->freeCoinButton->ActiveSelf());
+  s.bonus->CloseAll();
+  Frames(60);
+
+  engine::clock::AddOffset(std::chrono::hours(24));
+  s = Arrive(4);
+  EXPECT_EQ(UserData::FreeCoinCount(), 2) << "the next day's come back";
+  EXPECT_TRUE(s.home->freeCoinButton->ActiveSelf());
 }
 
 TEST_F(LoginBonus, APlainReceptionPaysTodaysCoinsOnceAndReportsThem) {

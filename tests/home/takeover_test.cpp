@@ -2,11 +2,14 @@
 // account into another data folder through the stand-alone game server, and calls that fail.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
 #include "frame/loading_effect.h"
 #include "home/takeover/takeover_panel.h"
 #include "platform/msgpack_record.h"
+#include "server/controllers/takeover_controller.h"
 #include "server/controllers/user_controller.h"
 #include "server/fake_server.h"
 #include "server/records/user_mpo.h"
@@ -151,14 +154,25 @@ TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
   Seconds(1);
   EXPECT_EQ(Panel().passwordText->GetText(), "") << "the password is not left on the screen";
 
+  // The new device has registered a transfer id of its own before it takes the old account over.
   UseDevice("new-device");
   RegisterPlayer(server.Base());
   UserData::SetCoin(5);
   OpenHome();
+  Register("tulip-garden");
+  ASSERT_TRUE(FramesUntil([] { return Panel().registerCompleteDialog->IsOpened(); }));
+  std::string ownTakeoverId = UserData::TakeoverId();
+  ASSERT_NE(ownTakeoverId, takeoverId);
+  Seconds(1);
+  Panel().registerCompleteDialog->Close();
+  Panel().modeDialog->Close();
+  Seconds(1);
   engine::Ref<TakeoverPanel> panel = screens.takeover;
+  std::string typed = takeoverId;
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::int64_t before = Commits();
   Mark();
-  Load(takeoverId, kPassword);
+  Load(typed, kPassword);
   ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
   EXPECT_EQ(CommitsSince(before), 1) << "the save and the ids are stored together";
   EXPECT_FALSE(Panel().noticeCloseButton->ActiveSelf());
@@ -167,7 +181,8 @@ TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
   EXPECT_EQ(UserData::PublicId(), publicId);
   EXPECT_EQ(UserData::Coin(), 777);
   EXPECT_EQ(UserData::StoryProgress(), 12);
-  EXPECT_EQ(UserData::TakeoverId(), "");
+  // The device now offers the loaded account's transfer id, as typed, and the server takes it.
+  EXPECT_EQ(UserData::TakeoverId(), typed);
 
   Seconds(TakeoverPanel::kReloadDelay - 0.2);
   EXPECT_TRUE(panel);
@@ -175,6 +190,10 @@ TEST_F(Takeover, AnAccountMovesToAnotherDataFolderThroughTheGameServer) {
   EXPECT_FALSE(panel) << "the home scene has started again";
   EXPECT_EQ(engine::scenes::ActiveName(), "Home");
   EXPECT_TRUE(log.At(engine::LogLevel::Error).empty()) << log.At(engine::LogLevel::Error).front();
+  auto changed = testenv::Run(Orbelle::Controllers::TakeoverController(server.Base())
+                                  .ChangePassword(UserData::GenerateId(), UserData::TakeoverId(), kPassword,
+                                                  "lily-gardens", UserData::GetSaveData()));
+  EXPECT_TRUE(changed.value && *changed.value) << changed.error.value_or("no answer");
 }
 
 TEST_F(Takeover, AWrongPasswordOrIdChangesNothing) {
@@ -228,6 +247,41 @@ TEST_F(Takeover, WithoutTheServerRegisteringAndChangingFailWithTheirNotices) {
   ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kChangeFailed); }));
   EXPECT_TRUE(Panel().changePasswordDialog->IsOpened());
   EXPECT_FALSE(LoadingEffect::IsLoading());
+}
+
+// An answer that names no account, or a registration that names no transfer id, is a failure with
+// its notice: the device keeps its ids, its save and its transfer id.
+TEST_F(Takeover, AnAnswerWithoutTheIdsIsAFailureNeverAWipe) {
+  using testserver::Bytes;
+  FakeServer server;
+  Url::SetMain(server.Base());
+  UserData::SetGenerateId("player-1");
+  UserData::SetPublicId("PUBLIC0001");
+  UserData::SetCoin(40);
+  OpenHome();
+  for (const std::string& answer : {testserver::kNil, Bytes({0x90}), Bytes({0x92, 0xa0, 0xa1, 'P'}),
+                                    Bytes({0x93, 0xc0, 0xc0, 0x9a, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0})}) {
+    server.Answer("/Android/Takeover/Load", {.body = answer});
+    Load("K7Q2M9XW4P", kPassword);
+    ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoadFailed); }));
+    EXPECT_EQ(UserData::GenerateId(), "player-1");
+    EXPECT_EQ(UserData::PublicId(), "PUBLIC0001");
+    EXPECT_EQ(UserData::Coin(), 40);
+    EXPECT_EQ(UserData::TakeoverId(), "");
+    EXPECT_FALSE(LoadingEffect::IsLoading());
+    Seconds(1);
+    Panel().noticeDialog->Close();
+    Panel().loadDialog->Close();
+    Panel().modeDialog->Close();
+    Seconds(1);
+  }
+  for (const auto& hit : server.Hits()) EXPECT_NE(hit.path, "/Android/User/FinishRestore");
+
+  server.Answer("/Android/Takeover/Register", {.body = Bytes({0x93, 0xc0, 0xa0, 0xa4, 'p', 'a', 's', 's'})});
+  Register(kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kRegisterFailed); }));
+  EXPECT_EQ(UserData::TakeoverId(), "");
+  EXPECT_FALSE(Panel().registerCompleteDialog->IsOpened());
 }
 
 TEST_F(Takeover, AnAccountTheServerHandedOverIsStoredWhenThePlayerHasLeft) {

@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -55,6 +57,11 @@ class LoopbackServer {
       for (int i = 0; i < 500 && !released; ++i) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
       ++answered;
+    });
+    server.Post(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = std::stoi(req.matches[1]);
+      res.set_header("Location", "/echo");
+      res.set_content("moved", "text/plain");
     });
     server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(std::size_t{64} * 1024, 'b'), "text/plain");
@@ -120,6 +127,24 @@ TEST(Http, FailuresSayWhatWentWrong) {
   }
   Response fits = PostAndWait({.url = server.Url("/big"), .maxAnswer = std::size_t{64} * 1024});
   EXPECT_TRUE(fits.Ok());
+}
+
+// Only a 2xx answer delivers. A redirect is not followed, and its answer is no delivery either.
+TEST(Http, AnyStatusOutside2xxFails) {
+  LoopbackServer server;
+  struct Case {
+    int status;
+    bool ok;
+  };
+  for (Case c : {Case{200, true}, Case{201, true}, Case{204, true}, Case{299, true}, Case{300, false},
+                 Case{301, false}, Case{302, false}, Case{303, false}, Case{304, false}, Case{307, false},
+                 Case{308, false}, Case{399, false}, Case{404, false}}) {
+    Response r = PostAndWait({.url = server.Url("/status/" + std::to_string(c.status))});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.Ok(), c.ok) << c.status;
+    if (!c.ok) EXPECT_EQ(r.error, ErrorKind::HttpStatus) << c.status;
+  }
+  EXPECT_EQ(server.hits, 0);  // no redirect was followed to /echo
 }
 
 // Under a clock moved by hand the time-out is that clock's too; turning the calendar is no wait.
@@ -203,6 +228,21 @@ TEST(Http, ACertificateThatIsNotTrustedIsRefused) {
   Response r = PostAndWait({.url = server.Url("/echo", "https")});
   EXPECT_EQ(r.error, ErrorKind::Other);
   EXPECT_NE(r.errorText.find("certificate"), std::string::npos) << r.errorText;
+  EXPECT_EQ(server.hits, 0);
+
+  // A request's own handler has no say on a certificate the platform refused: it is not even asked.
+  struct Accepting : platform::http::CertificateHandler {
+    mutable std::atomic<int> asked{0};
+    bool ValidateCertificate(std::span<const std::uint8_t>) const override {
+      ++asked;
+      return true;
+    }
+  };
+  auto accepting = std::make_shared<Accepting>();
+  Response handled = PostAndWait({.url = server.Url("/echo", "https"), .certificateHandler = accepting});
+  EXPECT_EQ(handled.error, ErrorKind::Other);
+  EXPECT_NE(handled.errorText.find("certificate"), std::string::npos) << handled.errorText;
+  EXPECT_EQ(accepting->asked, 0);
   EXPECT_EQ(server.hits, 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,6 +162,41 @@ TEST(MsgpackRecord, AWronglyTypedElementFailsTheWholeRecord) {
   } catch (const mp::Error& e) {
     EXPECT_STREQ(e.what(), "element 3: element 0: item 0: element 1: expected an integer, found nil");
   }
+}
+
+// A time field holds the years 1 to 9999 in ticks. A stamp outside them is an answer that does not
+// fit (never an overflow); the log's dump of any stamp, however far, is text.
+TEST(MsgpackRecord, ATimestampOutsideTheYearsATickCanNameFailsTheRecord) {
+  struct Case {
+    std::int64_t seconds;
+    std::uint32_t nanoseconds;
+    std::optional<std::int64_t> ticks;  // none: the record fails
+    const char* json;
+  };
+  const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+  for (const Case& c : std::initializer_list<Case>{
+           {-62135596800, 0, 0, "\"0001-01-01T00:00:00.000000000Z\""},
+           {253402300799, 999999999, mp::kMaxTicks, "\"9999-12-31T23:59:59.999999999Z\""},
+           {-62135596801, 0, std::nullopt, "\"-62135596801 s 0 ns from 1970-01-01T00:00:00Z\""},
+           {253402300800, 0, std::nullopt, "\"253402300800 s 0 ns from 1970-01-01T00:00:00Z\""},
+           {922337203686, 0, std::nullopt, "\"922337203686 s 0 ns from 1970-01-01T00:00:00Z\""},
+           {max, 0, std::nullopt, "\"9223372036854775807 s 0 ns from 1970-01-01T00:00:00Z\""},
+           {min, 5, std::nullopt, "\"-9223372036854775808 s 5 ns from 1970-01-01T00:00:00Z\""},
+       }) {
+    SCOPED_TRACE(c.seconds);
+    Bytes bytes = mp::Encode(Value(Value::Array{Value(1), Value(mp::Timestamp{c.seconds, c.nanoseconds})}));
+    std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(mp::ToJson(mp::Decode(bytes)), std::string("[1,") + c.json + "]");
+    if (c.ticks) {
+      EXPECT_EQ(mp::DecodeAs<Bonus>(text).last.ticks, *c.ticks);
+      EXPECT_EQ(mp::ToTimestamp(mp::Time{*c.ticks}).seconds, c.seconds);
+    } else {
+      EXPECT_THROW(mp::DecodeAs<Bonus>(text), mp::Error);
+    }
+  }
+  // Any tick count, even one no clock can hold, becomes a stamp without overflowing.
+  EXPECT_EQ(mp::ToTimestamp(mp::Time{min}), (mp::Timestamp{-922337203685 - 62135596800 - 1, 522419200}));
 }
 
 TEST(MsgpackDecode, RefusesDocumentsBeyondItsLimitsBeforeBuildingThem) {

@@ -132,6 +132,8 @@ TEST(Controllers, EachCallPostsItsFieldsInOrderToItsFunction) {
   };
   SetDeviceLanguage("en_US.UTF-8");
   FakeServer server;
+  for (const char* path : {"/Android/User/Register", "/Android/User/Login", "/Android/Takeover/Load"})
+    server.Answer(path, {.body = testserver::Bytes({0x91, 0xa1, 'p'})});  // a player
   for (const Call& call : calls) {
     auto outcome = testenv::Run(call.start(server.Base()));
     EXPECT_FALSE(outcome.error) << call.path << ": " << *outcome.error;
@@ -193,6 +195,42 @@ TEST(Controllers, TheContractsLeadToTheControllersCalls) {
     EXPECT_FALSE(outcome.error) << path << ": " << *outcome.error;
     ASSERT_FALSE(server.Hits().empty());
     EXPECT_EQ(server.Hits().back().path, path);
+  }
+}
+
+// An answer that hands the device a player must name one: storing a nil or id-less answer would lose
+// the player, so it fails the call like any other bad answer.
+TEST(Controllers, AnAnswerThatNamesNoPlayerFailsRegisterLoginAndLoad) {
+  using testserver::Bytes;
+  const std::function<engine::Task<>(const std::string&)> calls[] = {
+      [](auto& b) { return Ignore(UserController(b).Register("English", "1.0.0", "Desk")); },
+      [](auto& b) { return Ignore(UserController(b).Login("g1", "1.0.0", "Desk", "1")); },
+      [](auto& b) { return Ignore(TakeoverController(b).Load("g1", "K7QMX2PA", "pass1234")); },
+  };
+  struct Case {
+    const char* name;
+    std::string body;
+    bool fails;
+  } cases[] = {
+      {"nil", testserver::kNil, true},
+      {"an empty record", Bytes({0x90}), true},
+      {"an empty id", Bytes({0x92, 0xa0, 0xa1, 'p'}), true},
+      {"a nil id", Bytes({0x93, 0xc0, 0xa1, 'p', 0xc0}), true},
+      {"an id alone", Bytes({0x91, 0xa1, 'g'}), false},
+  };
+  FakeServer server;
+  for (const Case& c : cases) {
+    for (const char* path : {"/Android/User/Register", "/Android/User/Login", "/Android/Takeover/Load"})
+      server.Answer(path, {.body = c.body});
+    for (const auto& call : calls) {
+      auto outcome = testenv::Run(call(server.Base()));
+      EXPECT_EQ(outcome.error.has_value(), c.fails) << c.name << ": " << outcome.error.value_or("");
+      if (c.fails && outcome.error) {
+        EXPECT_TRUE(outcome.error->starts_with("Url:" + server.Base() + "/Android/")) << *outcome.error;
+        EXPECT_NE(outcome.error->find(", Error:the answer names no player"), std::string::npos);
+        EXPECT_EQ(outcome.error->find("pass1234"), std::string::npos) << *outcome.error;
+      }
+    }
   }
 }
 

@@ -87,20 +87,27 @@ TEST(GeneralManager, AnAnswerWithoutRowsChangesNothingQuietly) {
   EXPECT_TRUE(log.At(engine::LogLevel::Error).empty());
 }
 
-TEST(GeneralManager, AnEmptyRowStopsTheRowsAfterIt) {
+// An empty row makes the answer a bad one: the rows before it are applied, the rows after it are
+// not, and the list keeps the rows of the last good answer.
+TEST(GeneralManager, AnEmptyRowStopsTheRowsAfterItAndTheListStaysAsItWas) {
   FakeServer server;
   Url::SetMain(server.Base());
   testenv::LogLines log;
-  GeneralMpo mpo;
-  mpo.generalList.emplace();
-  mpo.generalList->push_back(Row(3, 7));
-  mpo.generalList->push_back(std::nullopt);
-  mpo.generalList->push_back(Row(2, 20, 2));
-  server.Answer(kPath, {.body = Answer(mpo)});
+  GeneralMpo good;
+  good.generalList.emplace();
+  good.generalList->push_back(Row(1, 0));
+  GeneralMpo bad;
+  bad.generalList.emplace();
+  bad.generalList->push_back(Row(3, 7));
+  bad.generalList->push_back(std::nullopt);
+  bad.generalList->push_back(Row(2, 20, 2));
+  server.Answer(kPath, {{.body = Answer(good)}, {.body = Answer(bad)}});
   GeneralManager manager;
   EXPECT_TRUE(testenv::Run(manager.GetGeneral()).value);
+  EXPECT_TRUE(testenv::Run(manager.GetGeneral()).value);
   EXPECT_EQ(log.At(engine::LogLevel::Error), std::vector<std::string>{kFailure});
-  EXPECT_EQ(manager.GeneralList().size(), 3u);
+  ASSERT_EQ(manager.GeneralList().size(), 1u);
+  EXPECT_EQ(manager.GeneralList()[0]->id, 1);
   EXPECT_EQ(ServerConfig::FirstAdShowStageId(), 7);
   EXPECT_EQ(ServerConfig::RateDialogFirstOpenStageNum(), 10);
 }
@@ -128,9 +135,12 @@ TEST(GeneralManager, AServerThatTakesSixSecondsIsGivenUpAfterFive) {
   EXPECT_EQ(log.At(engine::LogLevel::Error), std::vector<std::string>{kFailure});
 }
 
-TEST(GeneralManager, WithoutAnAddressTheFetchItselfFails) {
+TEST(GeneralManager, WithoutAnAddressTheFetchFailsLikeAnyOtherAndIsLogged) {
+  testenv::LogLines log;
   GeneralManager manager;
-  EXPECT_TRUE(testenv::Run(manager.GetGeneral()).error);
+  EXPECT_TRUE(testenv::Run(manager.GetGeneral()).value);
+  EXPECT_EQ(log.At(engine::LogLevel::Error), std::vector<std::string>{kFailure});
+  EXPECT_EQ(ServerConfig::FirstAdShowStageId(), 5);
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST(HistoryQueue, AFailedEntryGoesOutAgainInFrontOfTheNextAndTheStoreEmpties) {
   EXPECT_EQ(SentHistory(hits[2]), (std::pair<std::string, std::string>{"1_5_105,7_-50_55", "1"}));
 }
 
+TEST(HistoryQueue, ARedirectIsNoDeliveryTheEntryWaitsForTheNextCall) {
+  FakeServer server;
+  server.Answer(kPath, {{.status = 302}, {}});
+  EXPECT_TRUE(testenv::Run(Insert(server, "3_15_100")).value);
+  EXPECT_EQ(UserController::FailedCoinHst(), "3_15_100");
+  EXPECT_TRUE(testenv::Run(Insert(server, "1_5_105", "1")).value);
+  auto hits = server.Hits();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(SentHistory(hits[1]), (std::pair<std::string, std::string>{"3_15_100,1_5_105", "1"}));
+  EXPECT_EQ(UserController::FailedCoinHst(), "");
+}
+
 TEST(HistoryQueue, WithoutANetworkTheEntryWaitsAndTheReasonIsLogged) {
   FakeServer server;
   testenv::LogLines log;

@@ -9,8 +9,10 @@
 #include "platform/settings.h"
 #include "server/fake_server.h"
 #include "server/network/controller_base.h"
+#include "server/network/custom_certificate_handler.h"
 #include "server/network/url.h"
 #include "server/records/general_mpo.h"
+#include "server/records/user_mpo.h"
 #include "support/frames.h"
 #include "support/log_lines.h"
 #include "support/test_env.h"
@@ -33,7 +35,7 @@ TEST(WebRequest, SendsTheFieldsInOrderAndDropsTheOnesWithoutAValueFromTheCallers
   EXPECT_EQ(server.Hits()[0].body, "generate_id=a1&app_ver=1.0.3&note=a%20b%26c");
   ASSERT_EQ(form.size(), 3u);
   EXPECT_EQ(form[1].name, "app_ver");
-  EXPECT_EQ(WebRequest::ToString(&form), ", generate_id:a1, app_ver:1.0.3, note:a b&c");
+  EXPECT_EQ(WebRequest::ToString(&form), ", generate_id:a…, app_ver:1.0.3, note:a b&c");
 
   auto empty = testenv::Run(WebRequest::PostAsync(server.Base() + "/f"));
   EXPECT_TRUE(empty.value);
@@ -79,7 +81,7 @@ TEST(WebRequest, ABadServerFailsWithTheAddressTheReasonAndTheForm) {
     ASSERT_TRUE(outcome.error) << c.name;
     std::string prefix = "Url:" + server.Base() + path + ", Error:";
     EXPECT_EQ(outcome.error->rfind(prefix, 0), 0u) << c.name << ": " << *outcome.error;
-    EXPECT_TRUE(outcome.error->ends_with(", generate_id:g1")) << c.name << ": " << *outcome.error;
+    EXPECT_TRUE(outcome.error->ends_with(", generate_id:g…")) << c.name << ": " << *outcome.error;
     EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << c.name;
   }
   auto down = testenv::Run(WebRequest::PostAsync("http://127.0.0.1:1/Android/User/Login"));
@@ -94,7 +96,7 @@ TEST(WebRequest, ANilAnswerIsNoRecordAndIsLoggedAsNull) {
   auto outcome = testenv::Run(WebRequest::PostAsync<GeneralMpo>(server.Base() + "/nil", &form));
   ASSERT_TRUE(outcome.value) << outcome.error.value_or("");
   EXPECT_FALSE(*outcome.value);
-  EXPECT_TRUE(log.Mentions("Url:" + server.Base() + "/nil, generate_id:g1, Json:null"));
+  EXPECT_TRUE(log.Mentions("Url:" + server.Base() + "/nil, generate_id:g…, Json:null"));
 
   server.Answer("/rows", {.body = Bytes({0x91, 0x91, 0x91, 0x02})});
   auto rows = testenv::Run(WebRequest::PostAsync<GeneralMpo>(server.Base() + "/rows"));
@@ -117,8 +119,52 @@ TEST(WebRequest, PasswordsReachNeitherTheLogNorAFailure) {
     if (outcome.error) EXPECT_EQ(outcome.error->find("secret"), std::string::npos) << *outcome.error;
   }
   EXPECT_TRUE(server.Hits().at(0).body.find("password=secret") != std::string::npos);
-  EXPECT_TRUE(log.Mentions("Url:" + server.Base() + "/ok, generate_id:g1"));
+  EXPECT_TRUE(log.Mentions("Url:" + server.Base() + "/ok, generate_id:g…"));
   for (const auto& line : log.All()) EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
+}
+
+// The private player id is what the server knows the player by: no line shows it whole, neither the
+// request's, nor a failure's, nor the answer's record; each shows enough of it to tell players apart.
+TEST(WebRequest, ThePrivatePlayerIdIsShownOnlyInPart) {
+  using Orbelle::Api::ServerShared::User::UserMpo;
+  const std::string id = "3fa8c1d2e4b5a69788776655";
+  FakeServer server;
+  testenv::LogLines log;
+  std::string answer = Bytes({0x92, 0xb8}) + id + Bytes({0xa2, 'p', '1'});
+  server.Answer("/Android/User/Login", {.body = answer});
+  server.Answer("/Android/User/Save", {.status = 500});
+  FormFields login{{"generate_id", id}, {"app_ver", "1.0.3"}};
+  auto user = testenv::Run(WebRequest::PostAsync<UserMpo>(server.Base() + "/Android/User/Login", &login));
+  ASSERT_TRUE(user.value && *user.value) << user.error.value_or("");
+  EXPECT_EQ((*user.value)->generate_id, id);  // the record itself keeps it whole
+  FormFields save{{"generate_id", id}, {"save_data", "1&0"}};
+  auto failed = testenv::Run(WebRequest::PostAsync(server.Base() + "/Android/User/Save", &save));
+  ASSERT_TRUE(failed.error);
+
+  EXPECT_EQ(failed.error->find(id), std::string::npos) << *failed.error;
+  EXPECT_TRUE(failed.error->ends_with(", generate_id:3fa8c1…, save_data:1&0")) << *failed.error;
+  EXPECT_TRUE(log.Has("Url:" + server.Base() + "/Android/User/Login, generate_id:3fa8c1…, app_ver:1.0.3, " +
+                      "Json:[\"3fa8c1…\",\"p1\"]"));
+  for (const auto& line : log.All()) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
+  EXPECT_TRUE(server.Hits().at(0).body.starts_with("generate_id=" + id + "&"));
+
+  // A short id shows half at most; a character is never cut in two.
+  EXPECT_EQ(engine::log::Secret("g1"), "g…");
+  EXPECT_EQ(engine::log::Secret("éé"), "é…");
+  EXPECT_EQ(engine::log::Secret("éa"), "…");
+  EXPECT_EQ(engine::log::Secret(""), "");
+}
+
+// Every request's certificates get the one policy: the platform's full validation, whose verdict
+// the handler leaves as it is.
+TEST(CustomCertificateHandler, SetsThePlatformsFullValidationOnARequest) {
+  using Trevik::Network::CustomCertificateHandler;
+  platform::http::Request request;
+  CustomCertificateHandler::SetCertificateHandler(request);
+  ASSERT_TRUE(request.certificateHandler);
+  EXPECT_NE(dynamic_cast<const CustomCertificateHandler*>(request.certificateHandler.get()), nullptr);
+  const std::uint8_t der[] = {0x30, 0x03, 0x02, 0x01, 0x01};
+  EXPECT_TRUE(request.certificateHandler->ValidateCertificate(der));
 }
 
 TEST(ControllerBase, AnAreaIsTheClassNameWithoutControllerBehindTheBaseAndAndroid) {

@@ -151,7 +151,7 @@ TEST_F(Purchases, ACoinPackWhoseSaveTheServerRefusesIsKeptAndEndsNoTaskWithAnErr
   Url::SetMain("http://127.0.0.1:1");  // nobody listens: every report fails
   ASSERT_TRUE(Tap(this->sheet->node(), "confirmButton"));
   EXPECT_EQ(UserData::Coin(), 150);
-  ASSERT_TRUE(Until([&] { return log.Mentions("goods_report.Save : Failed"); }));
+  ASSERT_TRUE(Until([&] { return log.Mentions("UserController.Save : Failed"); }));
   Frames(10);
   EXPECT_FALSE(log.Mentions("A task ended with")) << "the save's failure escaped its task";
 }

@@ -8,6 +8,7 @@
 #include "frame/dialog.h"
 #include "home/update_dialog.h"
 #include "local_server/local_server.h"
+#include "platform/preference_store.h"
 #include "server/general/server_config.h"
 #include "shop/purchase_manager.h"
 #include "startup_fixture.h"
@@ -45,6 +46,8 @@ TEST_F(StartUp, AFirstRunRegistersAndALaterRunLogsInWithTheLocalServer) {
   EXPECT_EQ(engine::scenes::ActiveName(), "Game") << "a first run plays stage 1";
   EXPECT_FALSE(UserData::GenerateId().empty());
   EXPECT_FALSE(UserData::PublicId().empty());
+  EXPECT_FALSE(log.Mentions(UserData::GenerateId())) << "no line shows the private id whole";
+  EXPECT_TRUE(log.Has("Analytics: user id " + engine::log::Secret(UserData::GenerateId())));
   EXPECT_TRUE(log.Has("referrerData:", engine::LogLevel::Info));
   EXPECT_TRUE(log.Has("Adapter: HouseAds is initialized.", engine::LogLevel::Info));
   EXPECT_TRUE(log.Has("Analytics: event login", engine::LogLevel::Info));
@@ -94,14 +97,36 @@ TEST_F(StartUp, ALoginWithSaveDataRestoresItBeforeTheRestoreIsReported) {
   EXPECT_EQ(server.Count("User/Register"), 0);
 }
 
-TEST_F(StartUp, ARegistrationWithoutARecordStoresNothingAndStartsNoAnalytics) {
-  FakeServer server;
-  server.Answer("User/Register", "\xc0");
-  ASSERT_TRUE(Boot(server.Url()));
-  EXPECT_EQ(engine::scenes::ActiveName(), "Game");
-  EXPECT_TRUE(UserData::GenerateId().empty());
-  EXPECT_TRUE(log.Has("referrerData:", engine::LogLevel::Info)) << "the referrer is read all the same";
-  EXPECT_EQ(log.Starting("Analytics: event login"), 0);
+// A registration or login answer that names no player is a failure of the player step: nothing is
+// stored or restored, no referrer goes out with an empty id, and analytics wait for another run.
+TEST_F(StartUp, AnAnswerThatNamesNoPlayerEndsThePlayerStep) {
+  Orbelle::Api::ServerShared::User::UserMpo nameless;
+  nameless.public_id = "1234567890";
+  nameless.save_data.emplace();
+  nameless.save_data->coin = 5;
+  const std::string answers[] = {"\xc0", Text(platform::msgpack::EncodeAs(nameless))};
+  for (bool later : {false, true}) {
+    for (const std::string& answer : answers) {
+      SCOPED_TRACE(std::string(later ? "login " : "registration ") + (answer == "\xc0" ? "nil" : "no id"));
+      UserData::SetGenerateId("");
+      if (later) LaterPlayer();
+      LogLines lines;
+      FakeServer server;
+      server.Answer(later ? "User/Login" : "User/Register", answer);
+      platform::install_referrer::SetAnswer("utm_source=friend,100,200");
+      ASSERT_TRUE(Boot(server.Url()));
+      EXPECT_EQ(engine::scenes::ActiveName(), later ? "Home" : "Game");
+      EXPECT_EQ(UserData::GenerateId(), later ? "known" : "");
+      EXPECT_EQ(UserData::Coin(), later ? 77 : 0);
+      EXPECT_EQ(lines.Mentioning("the answer names no player"), 1);
+      EXPECT_EQ(server.Count("InstallReferrer/InsertInstallReferrerHistory"), 0);
+      EXPECT_EQ(server.Count("User/FinishRestore"), 0);
+      EXPECT_EQ(lines.Starting("Analytics: "), 0);
+      EXPECT_FALSE(platform::Prefs().HasKey("Login_8_24.FirstTime")) << "no login measurement";
+      engine::scenes::Shutdown();
+      scenes::RegisterAll();
+    }
+  }
 }
 
 TEST_F(StartUp, AReferrerIsReportedAndOneThatNeverAnswersEndsThePlayerStep) {

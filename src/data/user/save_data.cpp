@@ -1,6 +1,7 @@
 // The save-data text of the player's state, and a record from the server applied over it.
 #include "data/shared/save_data_formatter.h"
 #include "data/user/counts.h"
+#include "data/user/post_data.h"
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
 #include "engine/core/log.h"
@@ -21,6 +22,13 @@ void ApplyTime(std::string_view key, std::int64_t ticks, void (*set)(UtcTime)) {
   engine::log::Warning("Save data: the time {} of key {} is no possible date; it reads as absent", ticks,
                        key);
   user_store::Delete(key);
+}
+
+// A post list text as the game itself writes it: what does not parse is dropped, so a text that came
+// from elsewhere (a server's save, the console) can't carry an "&" or a "," into the save-data text
+// and change its shape.
+std::string AsWritten(std::string_view posts) {
+  return PostData::ConvertToSaveData(PostData::ConvertToPostData(posts));
 }
 
 }  // namespace
@@ -45,8 +53,8 @@ std::string UserData::GetSaveData() {
   mpo.shuffle = Shuffle();
   mpo.release_barrier = ReleaseBarrier();
   mpo.break_block = BreakBlock();
-  mpo.post = PostSaveData();
-  mpo.past_post = PastPostSaveData();
+  mpo.post = AsWritten(PostSaveData());
+  mpo.past_post = AsWritten(PastPostSaveData());
   mpo.language = Language();
   mpo.collect_treasure = CollectTreasure();
   mpo.tile_design = TileDesign();
@@ -79,9 +87,9 @@ void UserData::SetSaveData(const std::optional<SaveDataMpo>& record) {
   SetShuffle(mpo.shuffle);
   SetReleaseBarrier(mpo.release_barrier);
   SetBreakBlock(mpo.break_block);
-  SetPostSaveData(mpo.post.value_or(""));
+  SetPostSaveData(AsWritten(mpo.post.value_or("")));
   user_store::State().postDatas.reset();
-  SetPastPostSaveData(mpo.past_post.value_or(""));
+  SetPastPostSaveData(AsWritten(mpo.past_post.value_or("")));
   user_store::State().pastPostDatas.reset();
   SetLanguage(mpo.language);
   SetCollectTreasure(mpo.collect_treasure);

@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "frame/localization.h"
 #include "platform/device.h"
+#include "platform/local_time.h"
 #include "platform/preference_store.h"
 
 namespace shared = Orbelle::Api::ServerShared::Data;
@@ -217,4 +218,15 @@ void UserData::Save() {
   SetUnlimitedLifeDateTime(UtcTime::Now());
 }
 
-void UserData::DailyReset() { SetFreeCoinCount(DailyFreeCoinCount); }
+void UserData::DailyReset() {
+  constexpr int kMonthDigits = 100;
+  constexpr int kDayDigits = 100;
+  platform::LocalDateTime now = platform::LocalNow();
+  int today = (now.year * kMonthDigits + now.month) * kDayDigits + now.day;
+  if (DailyResetDay() == today) return;
+  platform::PreferenceStore::Scope together;
+  SetFreeCoinCount(DailyFreeCoinCount);
+  WriteInt(DailyResetDayKey, today);
+}
+
+int UserData::DailyResetDay() { return ReadInt(DailyResetDayKey, 0); }

@@ -65,6 +65,7 @@ class UserData {
   static constexpr std::string_view IsPurchasedKey = "vx3IQPSfErmDRKZUi38oZIPmdOPMzq6R";
   static constexpr std::string_view IsAppRatedKey = "UmF1d0Bb2UEvN7IXLZkVsW9CMNupc6PK";
   static constexpr std::string_view AppRateShowedStageIdKey = "Rq8TmW2cXo5LbN7vKd3YhG9sZp4JfA6e";
+  static constexpr std::string_view DailyResetDayKey = "Hn4QzT8wKp2VxL6cRb9YmD3sFj7GaE5u";
 
   // Stored values. Every setter stores and flushes before it returns.
   static std::string TakeoverId();
@@ -144,7 +145,12 @@ class UserData {
   static void Routine(std::function<void()> routineAction, int spanSecond);
   // Writes the countdown and the time of writing.
   static void Save();
+  // The day's counts come back (FreeCoinCount = DailyFreeCoinCount), once a calendar day: a second
+  // call on the day of the last one changes nothing. The login bonus calls it while today's bonus is
+  // due, which may be on every arrival at Home until the player takes it.
   static void DailyReset();
+  // The local date (yyyymmdd) of the last DailyReset that reset; 0 before the first.
+  static int DailyResetDay();
 
   // Lives: one comes back every LifeRecoveryTime seconds up to LifeMax; grants may pass it.
   static int GetLife();

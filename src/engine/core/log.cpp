@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -135,6 +136,17 @@ void Once(LogLevel level, std::string_view key, std::string_view message) {
     if (!s.seen.emplace(key).second) return;
   }
   Write(level, message);
+}
+
+std::string Secret(std::string_view secret) {
+  if (secret.empty()) return {};
+  constexpr std::size_t kShown = 6;
+  constexpr std::string_view kCut = "…";
+  std::size_t shown = std::min(kShown, secret.size() / 2);
+  // Cut between characters, never inside one.
+  auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; };
+  while (shown > 0 && continuation(secret[shown])) --shown;
+  return std::string(secret.substr(0, shown)) + std::string(kCut);
 }
 
 }  // namespace engine::log

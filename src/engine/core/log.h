@@ -29,6 +29,10 @@ void RemoveListener(int id);
 // Writes the message only the first time this key is seen in the run.
 void Once(LogLevel level, std::string_view key, std::string_view message);
 
+// A secret (a private player id) as a line may show it: its first few characters, enough to tell
+// two apart, never the whole. "3fa8c1…" for a long one; half of a short one at most.
+std::string Secret(std::string_view secret);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -51,8 +51,9 @@ engine::Task<> LoginBonusDialog::CheckLoginBonus() {
     if (answer->loginBonusFlag == kDueToday) {
       UserData::SetTotalLogin(answer->loginBonusDays);
       Open();
-      // The day's free-coin videos come back with its first bonus.
-      UserData::SetFreeCoinCount(UserData::DailyFreeCoinCount);
+      // The day's free-coin videos come back with its bonus, once however often the calendar is
+      // closed and Home is reached again.
+      UserData::DailyReset();
       if (HomeManager* home = HomeManager::Instance()) home->ApplyUserData();
     }
   } catch (const std::exception& e) {

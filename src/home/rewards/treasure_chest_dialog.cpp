@@ -14,12 +14,10 @@
 #include "frame/dialog_base.h"
 #include "frame/sound_manager.h"
 #include "home/scene/home_manager.h"
-#include "home/server_reports.h"
 #include "platform/preference_store.h"
-#include "server/controllers/user_controller.h"
+#include "server/reports/server_reports.h"
 
 using Orbelle::Api::ServerShared::Data::CoinType;
-using Orbelle::Controllers::UserController;
 
 void TreasureChestDialog::Open() {
   if (getFrame) getFrame->SetActive(false);
@@ -61,6 +59,6 @@ void TreasureChestDialog::AnimEnd() {
   if (getFrame) getFrame->SetActive(true);
   if (HomeManager* home = HomeManager::Instance()) home->ApplyUserData();
   if (!goods.empty() && goods.front().category == ItemCategory::Coin)
-    home_reports::SendHistory(
-        UserController::CoinHistory(CoinType::TreasureChest, goods.front().volume, UserData::Coin()), "");
+    server_reports::SendHistory(server_reports::CoinHistory(CoinType::TreasureChest, goods.front().volume),
+                                "");
 }

@@ -20,8 +20,8 @@
 #include "home/rewards/login_bonus_dialog.h"
 #include "home/rewards/treasure_chest_dialog.h"
 #include "home/scene/home_scene_manager.h"
-#include "home/server_reports.h"
 #include "platform/preference_store.h"
+#include "server/reports/server_reports.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ void HomeManager::PostSNS() {
   }
   UserData::CreatePost(*post);
   if (setNoticeList) setNoticeList(UserData::GetPushNoticePostInfo());
-  home_reports::SendSave();
+  server_reports::SendSave();
 }
 
 void HomeManager::ProgressStory() {

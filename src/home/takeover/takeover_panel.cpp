@@ -71,6 +71,13 @@ engine::Task<> TakeoverPanel::RegisterFlow(engine::Ref<TakeoverPanel> self, std:
   } catch (const std::exception& e) {
     engine::log::Error("TakeoverPanel.ClickRegister : Failed TakeoverController.Register() {}", e.what());
   }
+  if (answer && answer->takeover_id.empty()) {
+    // Nothing the player could use later: no transfer id to show or to change the password of.
+    engine::log::Error(
+        "TakeoverPanel.ClickRegister : Failed TakeoverController.Register() the answer names no "
+        "transfer id");
+    answer.reset();
+  }
   LoadingEffect::LoadingClose();
   if (answer) UserData::SetTakeoverId(answer->takeover_id);
   if (!self) co_return;
@@ -173,6 +180,9 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     UserData::SetSaveData(answer->save_data);
     UserData::SetGenerateId(answer->generate_id);
     UserData::SetPublicId(answer->public_id);
+    // The device now holds the loaded account, so its transfer id is the one just typed: the id this
+    // device registered before belongs to the account it left.
+    UserData::SetTakeoverId(takeoverId);
   } catch (const std::exception& e) {
     engine::log::Error("TakeoverPanel.ClickLoad : the account could not be stored {}", e.what());
     LoadingEffect::LoadingClose();

@@ -1,5 +1,7 @@
 #include "server/controllers/takeover_controller.h"
 
+#include "server/controllers/player_answer.h"
+
 namespace Orbelle::Controllers {
 
 using Api::ServerShared::Takeover::TakeoverMpo;
@@ -28,7 +30,8 @@ engine::Task<std::optional<UserMpo>> TakeoverController::Load(const std::string&
                                                               const std::string& takeover_id,
                                                               const std::string& password) const {
   FormFields form{{"generate_id", generate_id}, {"takeover_id", takeover_id}, {"password", password}};
-  return PostAsync<UserMpo>("Load", &form);
+  return NamingAPlayer(PostAsync<UserMpo>("Load", &form), FunctionAddress("Load"),
+                       Trevik::Network::WebRequest::ToString(&form));
 }
 
 }  // namespace Orbelle::Controllers

@@ -22,7 +22,7 @@ class TakeoverController : public ControllerBase, public Api::ServerShared::Take
   engine::Task<std::optional<Api::ServerShared::Takeover::TakeoverMpo>> ChangePassword(
       const std::string& generate_id, const std::string& takeover_id, const std::string& old_password,
       const std::string& new_password, const std::string& save_data) const override;
-  // The account behind the transfer id, with its saved state.
+  // The account behind the transfer id, with its saved state; an answer that names no player fails.
   engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Load(
       const std::string& generate_id, const std::string& takeover_id,
       const std::string& password) const override;

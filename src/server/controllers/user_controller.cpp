@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "platform/preference_store.h"
+#include "server/controllers/player_answer.h"
 
 namespace Orbelle::Controllers {
 
@@ -16,7 +17,8 @@ engine::Task<std::optional<UserMpo>> UserController::Register(const std::string&
                                                               const std::string& app_ver,
                                                               const std::string& model) const {
   FormFields form{{"language", language}, {"app_ver", app_ver}, {"model", model}};
-  return PostAsync<UserMpo>("Register", &form);
+  return NamingAPlayer(PostAsync<UserMpo>("Register", &form), FunctionAddress("Register"),
+                       Trevik::Network::WebRequest::ToString(&form));
 }
 
 engine::Task<std::optional<UserMpo>> UserController::Login(const std::string& generate_id,
@@ -25,7 +27,8 @@ engine::Task<std::optional<UserMpo>> UserController::Login(const std::string& ge
                                                            const std::string& save_data) const {
   FormFields form{
       {"generate_id", generate_id}, {"app_ver", app_ver}, {"model", model}, {"save_data", save_data}};
-  return PostAsync<UserMpo>("Login", &form);
+  return NamingAPlayer(PostAsync<UserMpo>("Login", &form), FunctionAddress("Login"),
+                       Trevik::Network::WebRequest::ToString(&form));
 }
 
 engine::Task<> UserController::Save(const std::string& generate_id, const std::string& save_data) const {
@@ -89,6 +92,10 @@ engine::Task<> UserController::InsertHistory(const std::string& generate_id, con
   return SendHistoryInTurn(FunctionAddress("InsertHistory"), generate_id, coin_hst, reward_hst, app_ver);
 }
 
+engine::Task<> UserController::KeepHistory(const std::string& coin_hst, const std::string& reward_hst) {
+  return SendHistoryInTurn("", "", coin_hst, reward_hst, "");
+}
+
 namespace {
 
 // The history calls of the run, first come first served. A call leaves the line when it ends or is
@@ -144,6 +151,7 @@ engine::Task<> UserController::SendHistoryInTurn(std::string address, std::strin
   FormFields form{
       {"generate_id", generate_id}, {"coin_hst", coinText}, {"reward_hst", rewardText}, {"app_ver", app_ver}};
   try {
+    if (address.empty()) throw Trevik::Network::RequestError("No game server address is set");
     co_await Trevik::Network::WebRequest::PostAsync(address, &form);
     SetFailedCoinHst("");
     SetFailedRewardHst("");

@@ -23,7 +23,8 @@ class UserController : public ControllerBase, public Api::ServerShared::User::IU
 
   explicit UserController(std::string url) : ControllerBase(std::move(url), "UserController") {}
 
-  // language is the device language's English name ("Japanese", "English").
+  // language is the device language's English name ("Japanese", "English"). Register and Login fail
+  // on an answer that names no player (nil, or without generate_id): there are no ids to store.
   engine::Task<std::optional<Api::ServerShared::User::UserMpo>> Register(
       const std::string& language, const std::string& app_ver, const std::string& model) const override;
   // The answer carries save data while the server holds state that this device must take over.
@@ -48,6 +49,10 @@ class UserController : public ControllerBase, public Api::ServerShared::User::IU
   engine::Task<> InsertHistory(const std::string& generate_id, const std::string& coin_hst,
                                const std::string& reward_hst, const std::string& app_ver) const;
 
+  // For when there is no server to send to: the texts join the waiting ones as a failed call's would,
+  // in turn with the history calls in flight, and the reason is logged.
+  static engine::Task<> KeepHistory(const std::string& coin_hst, const std::string& reward_hst);
+
   // One coin-history entry, "6_-30_70": why, the signed change, the balance after it. Entries are
   // joined with ",".
   static std::string CoinHistory(Api::ServerShared::Data::CoinType type, int change, int balance);
@@ -61,6 +66,7 @@ class UserController : public ControllerBase, public Api::ServerShared::User::IU
   static void SetFailedRewardHst(const std::string& value);
 
  private:
+  // Without an address (empty) nothing is sent: the texts wait as a failed call's would.
   static engine::Task<> SendHistoryInTurn(std::string address, std::string generate_id, std::string coin_hst,
                                           std::string reward_hst, std::string app_ver);
 };

@@ -15,12 +15,14 @@ constexpr int kInterstitialRow = 3;
 }  // namespace
 
 engine::Task<> GeneralManager::GetGeneral() {
-  Controllers::GeneralController controller(Url::Main());
   try {
+    Controllers::GeneralController controller(Url::Main());
     auto answer = co_await controller.GetGeneral();
     if (answer && answer->generalList) {
+      // The rows are checked before they are kept: a list with an empty row is a bad answer, and
+      // the version check goes on with the list held before.
+      CheckGeneralInfo(*answer->generalList);
       generalList_ = *answer->generalList;
-      CheckGeneralInfo(generalList_);
     }
   } catch (const std::exception&) {
     engine::log::Write(engine::LogLevel::Error,

@@ -14,8 +14,9 @@ class GeneralManager {
  public:
   using Rows = std::vector<std::optional<Api::ServerShared::General::GeneralDto>>;
 
-  // Completes once the fetch has ended, well or badly; a failure is logged, and the rows and
-  // ServerConfig keep what they held. Only a missing server address fails it.
+  // Completes once the fetch has ended, well or badly, a missing server address included; a failure
+  // is logged, and the rows keep what they held (ServerConfig keeps the rows applied before an
+  // empty one).
   engine::Task<> GetGeneral();
 
   const Rows& GeneralList() const { return generalList_; }

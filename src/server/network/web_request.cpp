@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "platform/network.h"
+#include "server/network/custom_certificate_handler.h"
 
 namespace Trevik::Network {
 namespace {
@@ -15,6 +16,9 @@ using platform::http::Response;
 bool IsPasswordField(std::string_view name) {
   return name == "password" || name == "old_password" || name == "new_password";
 }
+
+// The private id the server knows the player by: lines show enough of it to tell players apart.
+bool IsPlayerIdField(std::string_view name) { return name == "generate_id"; }
 
 // What a request needs once the caller's form has been settled, so that the sending coroutine
 // holds only values.
@@ -57,9 +61,10 @@ namespace {
 engine::Task<Response> Send(Prepared request, int timeout) {
   if (request.offline) throw RequestError(WebRequest::kNoNetworkMessage);
   engine::Completion<Response> answer;
-  platform::http::Post(
-      {.url = request.url, .form = std::move(request.form), .timeout = std::chrono::seconds(timeout)},
-      [answer](Response response) { answer.Set(std::move(response)); });
+  platform::http::Request sending{
+      .url = request.url, .form = std::move(request.form), .timeout = std::chrono::seconds(timeout)};
+  CustomCertificateHandler::SetCertificateHandler(sending);
+  platform::http::Post(std::move(sending), [answer](Response response) { answer.Set(std::move(response)); });
   Response response = co_await answer.Wait();
   if (!response.Ok())
     throw RequestError("Url:" + request.url + ", Error:" + response.errorText + request.formText);
@@ -89,13 +94,22 @@ engine::Task<WebRequest::Answer> WebRequest::Read(engine::Task<Response> sending
   co_return answer;
 }
 
-void WebRequest::LogAnswer(const Answer& answer) {
+void WebRequest::LogAnswer(const Answer& answer, std::span<const std::size_t> secretKeys) {
   if (answer.secret) {
     engine::log::Info("Url:{}{}", answer.url, answer.formText);
     return;
   }
-  engine::log::Info("Url:{}{}, Json:{}", answer.url, answer.formText,
-                    platform::msgpack::ToJson(answer.document));
+  if (secretKeys.empty()) {
+    engine::log::Info("Url:{}{}, Json:{}", answer.url, answer.formText,
+                      platform::msgpack::ToJson(answer.document));
+    return;
+  }
+  platform::msgpack::Value shown = answer.document;
+  if (platform::msgpack::Value::Array* items = shown.Items())
+    for (std::size_t key : secretKeys)
+      if (key < items->size())
+        if (const std::string* text = (*items)[key].Text()) (*items)[key] = engine::log::Secret(*text);
+  engine::log::Info("Url:{}{}, Json:{}", answer.url, answer.formText, platform::msgpack::ToJson(shown));
 }
 
 std::string WebRequest::ToString(const FormFields* formFields) {
@@ -103,7 +117,8 @@ std::string WebRequest::ToString(const FormFields* formFields) {
   if (!formFields) return text;
   for (const FormField& field : *formFields) {
     if (IsPasswordField(field.name)) continue;
-    text += ", " + field.name + ":" + field.value.value_or("");
+    std::string value = field.value.value_or("");
+    text += ", " + field.name + ":" + (IsPlayerIdField(field.name) ? engine::log::Secret(value) : value);
   }
   return text;
 }

@@ -3,7 +3,9 @@
 // reaches a failure text or the log.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,7 +54,8 @@ class WebRequest {
     return PostAsync<T>(std::move(url), nullptr, timeout);
   }
 
-  // ", name:value" for each field in order, password fields left out; empty for no form.
+  // ", name:value" for each field in order, password fields left out and the player's private id
+  // shown only in part; empty for no form.
   static std::string ToString(const FormFields* formFields);
 
  private:
@@ -66,7 +69,8 @@ class WebRequest {
   // Settles the form at once, then sends; the task holds only values.
   static engine::Task<Answer> Fetch(std::string url, FormFields* formFields, int timeout);
   static engine::Task<Answer> Read(engine::Task<platform::http::Response> sending, Answer answer);
-  static void LogAnswer(const Answer& answer);
+  // secretKeys: the record's elements whose texts the line shows only in part.
+  static void LogAnswer(const Answer& answer, std::span<const std::size_t> secretKeys);
   static RequestError Failure(const std::string& url, const std::string& why, const std::string& formText);
 
   template <class T>
@@ -75,7 +79,12 @@ class WebRequest {
     std::optional<T> record;
     try {
       record = platform::msgpack::Read<std::optional<T>>(answer.document);
-      LogAnswer(answer);
+      if constexpr (requires { T::SecretKeys(); }) {
+        static constexpr auto kSecretKeys = T::SecretKeys();
+        LogAnswer(answer, kSecretKeys);
+      } else {
+        LogAnswer(answer, {});
+      }
     } catch (const std::exception& e) {
       throw Failure(answer.url, e.what(), answer.formText);
     }

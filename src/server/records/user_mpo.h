@@ -1,6 +1,8 @@
 // The player as the server knows them: the answer to registration, login and an account transfer.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -21,6 +23,8 @@ struct UserMpo {
   static constexpr auto Fields() {
     return std::make_tuple(&UserMpo::generate_id, &UserMpo::public_id, &UserMpo::save_data);
   }
+  // Keys whose texts the log shows only in part: generate_id is what the server knows the player by.
+  static constexpr std::array<std::size_t, 1> SecretKeys() { return {0}; }
 };
 
 }  // namespace Orbelle::Api::ServerShared::User

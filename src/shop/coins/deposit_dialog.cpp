@@ -10,8 +10,8 @@
 #include "frame/localization.h"
 #include "platform/app_store.h"
 #include "platform/preference_store.h"
+#include "server/reports/server_reports.h"
 #include "shop/purchase/delivery.h"
-#include "shop/purchase/goods_report.h"
 #include "shop/purchase/purchase_success_dialog.h"
 
 using Orbelle::Api::ServerShared::Data::CoinType;
@@ -84,8 +84,8 @@ int DepositDialog::PayOut() {
     UserData::SetCoin(UserData::Coin() + paid);
     UserData::SetDeposit(0);
   }
-  goods_report::Save();
-  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::Deposit, paid), "");
+  server_reports::SendSave();
+  server_reports::SendHistory(server_reports::CoinHistory(CoinType::Deposit, paid), "");
   return paid;
 }
 

@@ -10,7 +10,7 @@
 #include "frame/loading_effect.h"
 #include "frame/localization.h"
 #include "platform/preference_store.h"
-#include "shop/purchase/goods_report.h"
+#include "server/reports/server_reports.h"
 
 using Orbelle::Api::ServerShared::Data::CoinType;
 using Orbelle::Api::ServerShared::Data::RewardType;
@@ -42,8 +42,8 @@ bool FreeCoinDialog::GrantFreeCoin() {
     UserData::SetCoin(UserData::Coin() + kCoinsPerVideo);
     UserData::SetFreeCoinCount(UserData::FreeCoinCount() - 1);
   }
-  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::FreeCoin, kCoinsPerVideo),
-                              goods_report::RewardHistory(RewardType::FreeCoin));
+  server_reports::SendHistory(server_reports::CoinHistory(CoinType::FreeCoin, kCoinsPerVideo),
+                              server_reports::RewardHistory(RewardType::FreeCoin));
   return true;
 }
 

@@ -9,8 +9,8 @@
 #include "frame/loading_effect.h"
 #include "frame/scene_names.h"
 #include "frame/time_to_string.h"
+#include "server/reports/server_reports.h"
 #include "shop/purchase/coin_payment.h"
-#include "shop/purchase/goods_report.h"
 #include "shop/purchase/purchase_check_dialog.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_manager.h"
@@ -91,7 +91,7 @@ void LifeDialog::AdVideoReward() {
 
 void LifeDialog::GrantVideoLife() {
   UserData::AddLife(1, true);
-  goods_report::InsertHistory("", goods_report::RewardHistory(RewardType::LifeRecovery));
+  server_reports::SendHistory("", server_reports::RewardHistory(RewardType::LifeRecovery));
 }
 
 void LifeDialog::FinishVideo() { LoadingEffect::LoadingClose(); }

@@ -4,7 +4,7 @@
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
 #include "platform/preference_store.h"
-#include "shop/purchase/goods_report.h"
+#include "server/reports/server_reports.h"
 
 namespace coin_payment {
 namespace {
@@ -22,7 +22,7 @@ bool Pay(const ShopMpo& entry, std::optional<Orbelle::Api::ServerShared::Data::C
     if (alsoInCommit) alsoInCommit();
     UserData::SetCoin(UserData::Coin() - entry.price_coin);
   }
-  if (reportAs) goods_report::InsertHistory(goods_report::CoinHistory(*reportAs, -entry.price_coin), "");
+  if (reportAs) server_reports::SendHistory(server_reports::CoinHistory(*reportAs, -entry.price_coin), "");
   return true;
 }
 

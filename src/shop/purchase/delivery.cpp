@@ -8,7 +8,7 @@
 #include "data/user/user_data.h"
 #include "engine/core/log.h"
 #include "frame/loading_effect.h"
-#include "shop/purchase/goods_report.h"
+#include "server/reports/server_reports.h"
 
 namespace delivery {
 namespace {
@@ -80,7 +80,7 @@ void Bookkeeping(const ProductInfo& productInfo, const platform::store::Delivery
     ReportPurchase(productInfo, delivery.transactionId);
     if (entry) PurchaseManager::UpdateShop(Updated(*entry, delivery));
     UserData::SetIsPurchased(true);
-    goods_report::Save();
+    server_reports::SendSave();
   } catch (const std::exception& e) {
     engine::log::Error("delivery.Bookkeeping : Failed {}", e.what());
   }

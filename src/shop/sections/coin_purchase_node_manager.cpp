@@ -6,7 +6,7 @@
 #include "data/user/user_data.h"
 #include "engine/text/text.h"
 #include "platform/preference_store.h"
-#include "shop/purchase/goods_report.h"
+#include "server/reports/server_reports.h"
 #include "shop/sections/shop_item_list_node.h"
 #include "ui/ui_utility.h"
 
@@ -88,5 +88,5 @@ void CoinPurchaseNodeManager::RewardGet(const ShopMpo& shopMpo) {
     platform::PreferenceStore::Scope commit;
     UserData::AddItem(items);
   }
-  goods_report::InsertHistory(goods_report::CoinHistory(CoinType::Purchase, coins), "");
+  server_reports::SendHistory(server_reports::CoinHistory(CoinType::Purchase, coins), "");
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/dialog.h"
-#include "shop/purchase/goods_report.h"
+#include "server/reports/server_reports.h"
 #include "shop/purchase/purchase_success_dialog.h"
 #include "shop/sections/shop_manager.h"
 
@@ -38,5 +38,5 @@ void RealMoneySection::Purchase(const ShopMpo& shopMpo, const ProductInfo& produ
 void RealMoneySection::PurchaseSuccess(const ShopMpo& shopMpo) {
   RewardGetOf()(shopMpo);
   if (purchaseSuccessDialog) purchaseSuccessDialog->Open(shopMpo.sprite_name);
-  goods_report::Save();
+  server_reports::SendSave();
 }
