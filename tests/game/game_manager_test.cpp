@@ -267,7 +267,7 @@ TEST_F(Play, AFailedReportIsDroppedQuietlyAndTheCoinsSpentWaitInTheHistoryQueue)
     EXPECT_FALSE(log.Mentions("FinishStage")) << "a dropped report is not logged";
     EXPECT_FALSE(log.Mentions("save_data"));
     engine::scenes::Shutdown();
-    engine::scenes::Register(scenes::game::kSceneName, scenes::game::BuildGame);
+    engine::scenes::Register(kGameScene, scenes::game::BuildGame);
     engine::scenes::Register("Home", [](engine::Scene&) {});
     Url::SetMain(server.Base());
   }
