@@ -190,6 +190,7 @@ TEST(Controllers, TheContractsLeadToTheControllersCalls) {
   };
   SetDeviceLanguage("en_US.UTF-8");
   FakeServer server;
+  server.Answer("/Android/Takeover/Load", {.body = testserver::Bytes({0x91, 0xa1, 'g'})});  // names a player
   for (const auto& [start, path] : calls) {
     auto outcome = testenv::Run(start(server.Base()));
     EXPECT_FALSE(outcome.error) << path << ": " << *outcome.error;
