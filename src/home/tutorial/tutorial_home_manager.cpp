@@ -56,6 +56,15 @@ void SettleMotion(engine::Node& node) {
   for (UITransition* transition : transitions) transition->helper.Stop(false);
 }
 
+// The steps that send the player to a stage, the tutorial stage each waits for, and the step that
+// the clear of that stage leads to. Only the clear of that stage moves such a step on.
+struct StageStep {
+  int category, id;  // id 0: any step of the category
+  int stage;
+  int nextCategory;
+};
+constexpr StageStep kStageSteps[] = {{1, 0, 2, 3}, {3, 2, 3, 5}, {5, 2, 4, 6}, {6, 5, 5, 7}};
+
 int Category() { return UserData::TutorialCategory(); }
 int Id() { return UserData::TutorialId(); }
 bool At(int category, int id) { return Category() == category && Id() == id; }
@@ -112,6 +121,15 @@ void TutorialHomeManager::CheckTutorialState() {
   }
   // A step beyond its category's steps would show nothing and hold the player here.
   if (int last = LastStep(category); last > 0) id = std::clamp(id, 1, last);
+  // A step behind the progress (a restored save can bring one) waits for the clear of a stage that
+  // is cleared already: the play button would start later stages for ever. It moves on to where
+  // that clear leads.
+  for (const StageStep& step : kStageSteps)
+    if (category == step.category && (step.id == 0 || id == step.id) && progress >= step.stage) {
+      category = step.nextCategory;
+      id = 1;
+      break;
+    }
   if (category != Category() || id != Id()) SetStep(category, id);
   if (filter) filter->SetActive(true);
 }
