@@ -186,5 +186,35 @@ TEST_F(Developer, AValueChangedInTheConsoleIsStored) {
   EXPECT_EQ(Coins(), before + "5");
 }
 
+// The unlimited-life seconds count down in memory and a save loop writes them every ten seconds:
+// an edit in the console must reach that countdown, or the next save writes the old one back.
+TEST_F(Developer, TheUnlimitedLifeSecondsChangedInTheConsoleStay) {
+  ArrangeReturning(7, {{UserData::UnlimitedLifeTimeLeftKey, 100}});
+  Launch(1, true);
+  ASSERT_TRUE(AtHome());
+  Tap("saveDataOpenButton");
+  Step(0.5);
+  std::optional<Seen> label = TextIn("SaveDataConsole", "無制限ライフの残り秒");
+  ASSERT_TRUE(label);
+  std::optional<Seen> field = Below(*label, "inputField");
+  std::optional<Seen> update = Below(*label, "updateButton");
+  ASSERT_TRUE(field && update);
+  std::string held;
+  for (const Seen& s : Look())
+    if (s.path.starts_with(field->path + "/") && !s.text.empty() && s.y >= field->y &&
+        s.y + s.h <= field->y + field->h + 1)
+      held = s.text;
+  ASSERT_FALSE(held.empty());
+  TapSeen(*field);
+  Do("type 00");  // after what the field holds: a hundred times as many seconds
+  TapSeen(*update);
+  EXPECT_TRUE(Shows(held + " → " + held + "00"));
+  Tap("noticeWindow/card/okButton");
+  Tap("listWindow/closeButton");
+  Step(12);  // past the next save
+  EXPECT_GT(UserData::UnlimitedLifeTimeLeft(), std::stoi(held) * 100 - 20);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
 }  // namespace playtest
