@@ -19,7 +19,6 @@
 #include "platform/preference_store.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"
-#include "ui/transition/ui_transition.h"
 
 namespace {
 
@@ -46,14 +45,6 @@ int LastStep(int category) {
     default:
       return 0;
   }
-}
-
-// A button's press animation puts back the placement it had when the press began; ended before a
-// move, it cannot put a lifted button's placement on the returned one.
-void SettleMotion(engine::Node& node) {
-  std::vector<UITransition*> transitions;
-  node.GetAllInChildren(transitions, true);
-  for (UITransition* transition : transitions) transition->helper.Stop(false);
 }
 
 // The steps that send the player to a stage, the tutorial stage each waits for, and the step that
@@ -330,7 +321,6 @@ void TutorialHomeManager::Lift(engine::Node* object) {
   if (!object || !filter || object->parent() == filter) return;
   engine::Node* parent = object->parent();
   if (!parent) return;
-  SettleMotion(*object);
   places_.push_back({object, parent, object->SiblingIndex(), object->rect().AnchoredPosition(),
                      object->rect().SizeDelta()});
   // Lifted where it stands, at the size it has.
@@ -346,7 +336,6 @@ void TutorialHomeManager::PutBack(engine::Node* object) {
   auto it = std::find_if(places_.begin(), places_.end(),
                          [object](const Place& p) { return p.node.get() == object; });
   if (it == places_.end()) return;
-  SettleMotion(*object);
   if (engine::Node* parent = it->parent.get()) {
     object->SetParent(*parent);
     object->SetSiblingIndex(it->sibling);
