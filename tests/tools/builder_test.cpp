@@ -368,6 +368,8 @@ TEST_F(BuilderTest, AListThatCantBeReadIsSaidAndNeverSavedOver) {
   ASSERT_TRUE(editor.checkWindow->IsOpened());
   EXPECT_NE(editor.checkText->GetText().find("保存しません"), std::string::npos)
       << editor.checkText->GetText();
+  Settle(*editor.checkWindow);
+  SavePicture("builder_refuses_unreadable_list");
   EXPECT_FALSE(editor.completeWindow->IsOpened());
   EXPECT_TRUE(std::filesystem::is_symlink(StageFile()));
 }
