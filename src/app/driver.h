@@ -27,7 +27,10 @@ class Driver {
   // One command (see --help of orbelle-drive); the answer always has "scene", "sounds", "errors",
   // and "failed" with a reason when the command could not be done.
   nlohmann::json Do(std::string_view command);
-  std::string Command(std::string_view line) { return Do(line).dump(); }
+  // A text that is not UTF-8 (a command's own bytes, a label's) goes out with U+FFFD in its place.
+  std::string Command(std::string_view line) {
+    return Do(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
 
   // For tests: frames of 1/60 s.
   void Step(int frames);

@@ -1,13 +1,12 @@
 #include "frame/localization.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "frame/asset_folder.h"
 #include "frame/localization_image.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -61,12 +60,8 @@ Localization& Localization::Instance() {
 Localization::Localization() { Load(frame::AssetFolder() + "/" + std::string(kTablePath)); }
 
 void Localization::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string content;
-  if (in.is_open())
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  else
-    engine::log::Error("Localization: the table {} can't be read", path);
+  std::string content = platform::files::ReadText(path).value_or("");
+  if (content.empty()) engine::log::Error("Localization: the table {} can't be read", path);
 
   std::string_view rest = content;
   bool header = true;

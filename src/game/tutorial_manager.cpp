@@ -81,12 +81,12 @@ void TutorialManager::ShowPhase(const TutorialPhase& phase, float filterAlpha) {
 }
 
 engine::Task<> TutorialManager::FadeOutFilter(float duration) {
+  // From the alpha the filter has: a last step that turned it off must not darken the board again.
+  const float from = filterImage ? filterImage->GetColor().a : 0;
   float elapsed = 0;
   while (elapsed < duration) {
     elapsed += engine::Time::DeltaTime();
-    if (filterImage)
-      filterImage->SetAlpha(defaultFilterAlpha_ +
-                            (0 - defaultFilterAlpha_) * std::clamp(elapsed / duration, 0.0f, 1.0f));
+    if (filterImage) filterImage->SetAlpha(from + (0 - from) * std::clamp(elapsed / duration, 0.0f, 1.0f));
     co_await engine::NextFrame();
   }
   if (filterImage) {

@@ -7,6 +7,7 @@
 
 namespace platform::files {
 
+// The whole text; nothing when the file is missing or can't be read to its end.
 std::optional<std::string> ReadText(const std::string& path);
 
 // Writes to a temporary file beside the target, syncs it and renames it over the target, so a

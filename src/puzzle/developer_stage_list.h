@@ -17,9 +17,13 @@ void SetFilePath(std::string folder);
 std::string FileName();
 
 // Reads the file again: its non-empty lines, without carriage returns. A missing file leaves the
-// list empty.
+// list empty; so does one that exists but can't be read whole, which Unreadable() then tells until
+// the next load, so that nobody writes the short list over it.
 void Load();
+bool Unreadable();
 int Num();
 const std::vector<std::string>& StageDataList();
+// The layout of the stage with this id, or null when the list has no such entry.
+const std::string* Layout(int stageId);
 
 }  // namespace Orbelle::Game::Data

@@ -8,6 +8,7 @@
 
 #include "engine/controls/scroll_rect.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "engine/draw/canvas.h"
 #include "engine/text/text.h"
@@ -21,8 +22,10 @@ void NoParent(const engine::Node& node) {
   throw std::invalid_argument("the template '" + node.Name() + "' has no parent to place its copies under");
 }
 
-void CopyLacks(const engine::Node& node) {
-  throw std::logic_error("a copy of '" + node.Name() + "' lacks the component that its list holds");
+void CopyLacks(engine::Node& base) {
+  engine::log::Error("a copy of '{}' lacks the component that its list holds", base.Path());
+  base.SetActive(false);
+  Missing();
 }
 
 }  // namespace ui_detail

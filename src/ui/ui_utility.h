@@ -51,7 +51,9 @@ T* As(engine::Node& node) {
 
 [[noreturn]] void Missing();
 [[noreturn]] void NoParent(const engine::Node& node);
-[[noreturn]] void CopyLacks(const engine::Node& node);
+// A copy that lacks the list's component (a template without its builder) fails as a missing
+// template does, with the template hidden again.
+[[noreturn]] void CopyLacks(engine::Node& base);
 
 }  // namespace ui_detail
 
@@ -131,7 +133,14 @@ struct UiUtility {
     std::vector<T*> copies;
     if (cloneNum <= 0) return copies;
     base->SetActive(true);
-    for (int i = 0; i < cloneNum; ++i) copies.push_back(ui_detail::As<T>(MakeCopy(*base)));
+    for (int i = 0; i < cloneNum; ++i) {
+      T* made = MakeCopyAs<T>(*base);
+      if (!made) {
+        for (T* copy : copies) ui_detail::NodeOf(copy)->Destroy();
+        ui_detail::CopyLacks(*base);
+      }
+      copies.push_back(made);
+    }
     base->SetActive(false);
     return copies;
   }
@@ -156,7 +165,8 @@ struct UiUtility {
     for (int i = 0; i < nodeNum; ++i) {
       auto index = static_cast<std::size_t>(i);
       if (index >= nodeList->size()) {
-        T* made = ui_detail::As<T>(MakeCopy(*base));
+        T* made = MakeCopyAs<T>(*base);
+        if (!made) ui_detail::CopyLacks(*base);
         if (createAction) createAction(made);
         nodeList->push_back(made);
       }
@@ -194,4 +204,12 @@ struct UiUtility {
  private:
   // A copy of the template under its parent, with its placement, appended after the other children.
   static engine::Node& MakeCopy(engine::Node& base);
+  // The copy's T, or null once the copy (which lacks it) is destroyed again.
+  template <class T>
+  static T* MakeCopyAs(engine::Node& base) {
+    engine::Node& copy = MakeCopy(base);
+    T* made = ui_detail::As<T>(copy);
+    if (!made) copy.Destroy();
+    return made;
+  }
 };

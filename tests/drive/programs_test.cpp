@@ -87,4 +87,16 @@ TEST(Programs, DriverAnswersEachCommandWithOneLineOfJson) {
   EXPECT_NE(run.output.find("\"nodes\":"), std::string::npos);
 }
 
+// Bytes that are not UTF-8 in a command come back in its answer's reason; the answer is still JSON,
+// with U+FFFD in their place, and the driver goes on to the next command.
+TEST(Programs, DriverAnswersCommandsThatAreNotUtf8) {
+  std::string dir = testenv::DataDir() + "/drive";
+  Outcome run = Shell("printf 'tap \\377\\376\\nfrob\\351\\nstep 0.1\\n' | " + Program("orbelle-drive") +
+                      " --seed 3 --data-dir " + dir);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Lines(run.output), 3) << run.output;
+  EXPECT_NE(run.output.find("named \xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("command: frob\xEF\xBF\xBD\""), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -35,4 +35,20 @@ TEST(Log, FileIsPrivateBoundedAndListenersHearEveryLine) {
   EXPECT_NE(all.find("unheard"), std::string::npos);
 }
 
+TEST(Log, ALineThatIsNotUtf8IsWrittenAndHeardWithReplacements) {
+  std::string path = testenv::DataDir() + "/log.txt";
+  ASSERT_TRUE(engine::log::OpenFile(path));
+  std::vector<std::string> heard;
+  int id = engine::log::AddListener([&](engine::LogLevel, std::string_view m) { heard.emplace_back(m); });
+  engine::log::Error("answer: {}", std::string_view("\xff\xfe ok \xe6\x97"));
+  engine::log::RemoveListener(id);
+  engine::log::CloseFile();
+  const std::string expected = "answer: \xEF\xBF\xBD\xEF\xBF\xBD ok \xEF\xBF\xBD";
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], expected);
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(all.find(expected + "\n"), std::string::npos) << all;
+}
+
 }  // namespace

@@ -211,7 +211,17 @@ TEST(Text, Utf8DecodingReplacesEachBadSequenceOnce) {
        "a",
        U"\uFFFDa"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodeUtf8(c.bytes), c.expected) << c.bytes;
+    // The same replacements, kept as UTF-8: a second pass finds nothing left to replace.
+    std::string valid = ValidUtf8(c.bytes);
+    EXPECT_EQ(DecodeUtf8(valid), c.expected) << c.bytes;
+    EXPECT_EQ(ValidUtf8(valid), valid) << c.bytes;
+  }
+  EXPECT_EQ(ValidUtf8("a\xff"
+                      "b"),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(Text, InvalidUtf8IsLoggedOnceAndLaidOut) {

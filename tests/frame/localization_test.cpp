@@ -92,17 +92,29 @@ TEST(Localization, PicksTheCurrentLanguagesPartOfATextThatHoldsThemAll) {
   EXPECT_EQ(Localization::GetLanguageText(""), "");
 }
 
-TEST(Localization, AMissingTableIsLoggedAndShowsTheKeys) {
-  frame::SetAssetFolder(testenv::DataDir() + "/nowhere");
+// The error lines of the table's first read, which the key's lookup makes; the key shows as itself.
+std::vector<std::string> ErrorsOfTheFirstRead() {
   std::vector<std::string> errors;
   int id = engine::log::AddListener([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Error) errors.emplace_back(line);
   });
   EXPECT_EQ(Localization::GetText("142"), "142");
   engine::log::RemoveListener(id);
-  EXPECT_EQ(errors.size(), 1u);
+  return errors;
+}
+
+TEST(Localization, AMissingTableIsLoggedAndShowsTheKeys) {
+  frame::SetAssetFolder(testenv::DataDir() + "/nowhere");
+  EXPECT_EQ(ErrorsOfTheFirstRead().size(), 1u);
   EXPECT_EQ(Localization::Languages().size(), 2u)
       << "the two languages stay, so the player's choice still works";
+}
+
+TEST(Localization, ATableThatCantBeReadIsLoggedAsAMissingOneIs) {
+  std::string folder = testenv::DataDir() + "/unreadable";
+  std::filesystem::create_directories(folder + "/" + std::string(Localization::kTablePath));
+  frame::SetAssetFolder(folder);
+  EXPECT_EQ(ErrorsOfTheFirstRead().size(), 1u);
 }
 
 class LocalizedScene : public ::testing::Test {

@@ -2,6 +2,7 @@
 // what it lifts above its filter, no message covers what its step points at, and each ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,14 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 class Tutorials : public ::testing::TestWithParam<int> {
  protected:
-  // Frames as the game runs them, drawn, so that taps find what is on the screen.
-  static void Frame() { engine::runtime::Frame(1.0 / 60); }
+  // Frames as the game runs them, drawn, so that taps find what is on the screen; each notes how
+  // dark the tutorial's filter has been since the last step began.
+  static void Frame() {
+    engine::runtime::Frame(1.0 / 60);
+    if (filter) darkest = std::max(darkest, filter->GetColor().a);
+  }
+  static inline const engine::Graphic* filter = nullptr;
+  static inline float darkest = 0;
   template <class F>
   static bool Until(F done, int frames = 30 * 60) {
     for (int i = 0; i < frames && !done(); ++i) Frame();
@@ -111,6 +118,7 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
   }
 
   int steps = 0;
+  float stepAlpha = 0;
   while (const TutorialPhase* phase = tutorial.Stage()->Phase(tutorial.PhaseId())) {
     ASSERT_LT(++steps, 20);
     SCOPED_TRACE("step " + std::to_string(phase->phaseId));
@@ -134,6 +142,9 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
     }
 
     int before = tutorial.PhaseId();
+    filter = tutorial.filterImage;
+    stepAlpha = filter->node().ActiveInHierarchy() ? filter->GetColor().a : 0;
+    darkest = stepAlpha;
     std::vector<Tile*> taken;
     switch (phase->progressFactor) {
       case ProgressFactor::Tap:
@@ -161,6 +172,8 @@ TEST_P(Tutorials, PlayThroughWithoutAMessageCoveringWhatItPointsAt) {
     for (Tile* tile : taken) EXPECT_FALSE(Shown(*tile->tileImage)) << "the taken pair leaves the board";
   }
   ASSERT_TRUE(Until([&] { return tutorial.IsOver(); }));
+  EXPECT_LE(darkest, stepAlpha + 1e-4f) << "the board darkens again as the tutorial ends";
+  filter = nullptr;
   EXPECT_FALSE(game->IsEnded()) << "the stage goes on after its tutorial";
   EXPECT_EQ(UserData::Coin(), 0) << "what a tutorial uses is free";
   EXPECT_EQ(UserData::GetLife(), UserData::LifeMax) << "a tutorial stage takes no life";

@@ -192,7 +192,7 @@ TEST_F(Tutorial, AfterTheLastStepTheFilterFadesOverTheWindowsCloseAndTheBoardGet
   ASSERT_TRUE(parts.tutorial->IsOver());
   EXPECT_NEAR(frames / 60.0, closeTime, 2.0 / 60);
   EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << "the alpha only falls";
-  EXPECT_LT(alphas.front(), kSceneFilterAlpha) << "it fades from the scene's alpha, not from the last step's";
+  EXPECT_LT(alphas.front(), 0.5f) << "it fades from the alpha the filter has";
   EXPECT_FALSE(parts.filter->node().ActiveSelf());
   EXPECT_EQ(handed.back(), 0);
   EXPECT_FALSE(parts.message->IsOpened());

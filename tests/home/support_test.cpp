@@ -14,6 +14,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
+#include "frame/dialog.h"
 #include "frame/localization.h"
 #include "frame/sound_manager.h"
 #include "home/support/contact_manager.h"
@@ -63,6 +64,14 @@ class Support : public ::testing::Test {
   void TearDown() override {
     platform::SetUrlHandler(nullptr);
     engine::scenes::Shutdown();
+  }
+
+  // Settings that name a support address and a webmail service, as a release would.
+  static void NameTheSupport() {
+    std::string path = testenv::DataDir() + "/settings.json";
+    ASSERT_TRUE(platform::files::WriteTextAtomic(
+        path, R"({"support": {"mail_address": "help@example.org", "webmail_domain": "@mail.example.org"}})"));
+    ASSERT_TRUE(platform::settings::Load(path));
   }
 
   Node* canvas = nullptr;
@@ -126,6 +135,7 @@ TEST_F(Support, TheFormCanBeSentOnlyWithATopicAMessageAndInSupportRequestsAnAcco
 }
 
 TEST_F(Support, WhateverIsTypedReachesTheMailLinkPercentEncoded) {
+  NameTheSupport();
   std::vector<std::string> opened;
   platform::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
   UserData::SetPublicId("P-42");
@@ -142,7 +152,7 @@ TEST_F(Support, WhateverIsTypedReachesTheMailLinkPercentEncoded) {
   ASSERT_EQ(opened.size(), 1u);
   const std::string& link = opened[0];
 
-  std::string prefix = "mailto:" + ContactManager::MailAddress() + "?subject=";
+  std::string prefix = "mailto:help@example.org?subject=";
   ASSERT_EQ(link.rfind(prefix, 0), 0u);
   std::size_t bodyAt = link.find("&body=");
   ASSERT_NE(bodyAt, std::string::npos);
@@ -166,6 +176,7 @@ TEST_F(Support, WhateverIsTypedReachesTheMailLinkPercentEncoded) {
 }
 
 TEST_F(Support, OptionZeroAddsNoTopicLineAndTheAccountKeepsOnlyItsNamePart) {
+  NameTheSupport();
   std::vector<std::string> opened;
   platform::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
   Form form = MakeForm(*canvas, true);
@@ -177,7 +188,7 @@ TEST_F(Support, OptionZeroAddsNoTopicLineAndTheAccountKeepsOnlyItsNamePart) {
   ASSERT_EQ(opened.size(), 1u);
   std::string body = Decode(opened[0].substr(opened[0].find("&body=") + 6));
   EXPECT_NE(body.find("【" + Localization::GetText("41") + "】\n\n\n"), std::string::npos) << body;
-  std::string domain = platform::settings::Text("support.webmail_domain");
+  const std::string domain = "@mail.example.org";
   EXPECT_NE(body.find("Gmail    :mina" + domain + "\n"), std::string::npos) << body;
 
   struct Case {
@@ -186,6 +197,37 @@ TEST_F(Support, OptionZeroAddsNoTopicLineAndTheAccountKeepsOnlyItsNamePart) {
   };
   for (const Case& c : {Case{"mina@example.org", "mina"}, Case{"@mina", "@mina"}, Case{"mina", "mina"}})
     EXPECT_EQ(ContactManager::WebmailAddress(c.typed), c.account + domain) << c.typed;
+}
+
+// As shipped, the settings name no support address and no webmail service: a send says that no
+// mail can go from here and keeps the form open with what was typed, for both forms.
+TEST_F(Support, WithoutASupportAddressNoMailOpensAndTheFormKeepsWhatWasTyped) {
+  ASSERT_TRUE(platform::settings::Load(testenv::AssetsDir() + "/data/settings.json"));
+  std::vector<std::string> opened;
+  platform::SetUrlHandler([&](const std::string& url) { opened.push_back(url); });
+  for (bool isContact : {true, false}) {
+    SCOPED_TRACE(isContact ? "contact" : "feedback");
+    Form form = MakeForm(*canvas, isContact);
+    auto& dialog = form.contact->node().AddChild("dialog").Add<Dialog>();
+    form.contact->contactDialog = &dialog;
+    form.contact->noMailText = &form.contact->node().AddChild("noMailText");
+    form.contact->Open();
+    Frames(40);
+    EXPECT_FALSE(form.contact->noMailText->ActiveSelf());
+    form.comment->SetText("It stops");
+    if (form.address) form.address->SetText("mina@example.org");
+    form.contact->TapDropdown();
+    form.contact->OpenMailer();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(form.contact->noMailText->ActiveSelf());
+    Frames(40);
+    EXPECT_TRUE(dialog.IsOpened());
+    EXPECT_EQ(form.comment->GetText(), "It stops");
+    form.contact->Open();
+    EXPECT_FALSE(form.contact->noMailText->ActiveSelf()) << "a new opening starts without it";
+  }
+  EXPECT_EQ(ContactManager::WebmailAddress("mina@example.org"), "mina@example.org")
+      << "no domain to put after the account";
 }
 
 struct Settings {

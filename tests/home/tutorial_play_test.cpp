@@ -206,4 +206,23 @@ TEST_F(GuidedHome, FollowingTheFingerWithAQuitOnTheWayEndsInTheOrdinaryHome) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A restored save can hold a step behind the progress: the one that sends the player to stage 4
+// with stage 5 cleared. The guide moves on to where stage 4's clear leads instead of starting
+// stage after stage under its finger.
+TEST_F(GuidedHome, AStepBehindTheProgressMovesOnToTheOrdinaryHome) {
+  Arrange({{UserData::TutorialCategoryKey, 6},
+           {UserData::TutorialIdKey, 5},
+           {UserData::PuzzleProgressKey, 5},
+           {UserData::StoryProgressKey, 3}});
+  Launch();
+  ASSERT_TRUE(Until([&] { return Scene() == "TutorialHome"; }));
+  ASSERT_TRUE(Until([&] { return ShowsKey("tr7_1"); }, 10));
+  EXPECT_EQ(Stored(), (std::pair{7, 1}));
+  ASSERT_TRUE(Until([&] { return ShowsKey("tr7_2") && CanTap("nextStepButton"); }, 60));
+  Tap("nextStepButton");
+  ASSERT_TRUE(Until([&] { return Scene() == "Home"; }, 10));
+  EXPECT_EQ(UserData::PuzzleProgress(), 5);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(Tutorial, StoredStepsOffThePathAreBroughtBackOntoIt) {
   const Case cases[] = {
       {{0, 0}, 0, {1, 1}},
       {{2, 1}, 1, {1, 1}},
-      {{4, 1}, 3, {3, 2}},
+      {{4, 1}, 2, {3, 2}},
       {{6, 3}, 5, {6, 1}},
       {{6, 2}, 2, {5, 1}},
       {{6, 5}, 2, {5, 1}},
@@ -110,6 +110,15 @@ TEST_F(Tutorial, StoredStepsOffThePathAreBroughtBackOntoIt) {
       {{7, 1}, 3, {6, 5}},
       {{7, 2}, 9, {8, 1}},
       {{1, 9}, 1, {1, 9}},
+      // A step that sends the player to a stage already cleared moves on to where its clear leads.
+      {{2, 1}, 2, {3, 1}},
+      {{1, 1}, 30, {3, 1}},
+      {{4, 1}, 3, {5, 1}},
+      {{5, 1}, 5, {5, 1}},
+      {{5, 2}, 3, {5, 2}},
+      {{5, 2}, 4, {6, 1}},
+      {{6, 5}, 5, {7, 1}},
+      {{6, 5}, 12, {7, 1}},
       // Steps that no path gives would leave the player in front of nothing.
       {{3, 7}, 2, {3, 2}},
       {{5, 0}, 3, {5, 1}},

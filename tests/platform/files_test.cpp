@@ -30,4 +30,13 @@ TEST(Files, AReplaceIsWholeAndPrivateAndAnAppendAddsToTheEnd) {
   EXPECT_FALSE(files::WriteTextAtomic(path + "/below-a-file.txt", "x")) << "a file is no folder";
 }
 
+TEST(Files, AFileThatCantBeReadIsNoEmptyText) {
+  std::string folder = testenv::DataDir() + "/StageData.txt";
+  ASSERT_TRUE(files::MakeFolders(folder));
+  EXPECT_EQ(files::ReadText(folder), std::nullopt);
+  std::string empty = testenv::DataDir() + "/empty.txt";
+  ASSERT_TRUE(files::WriteTextAtomic(empty, ""));
+  EXPECT_EQ(files::ReadText(empty), "");
+}
+
 }  // namespace

@@ -60,6 +60,28 @@ class Developer : public PlayTest {
       if (s.tappable && s.EndsWith(name) && s.y > label.y && (!best || s.y < best->y)) best = s;
     return best;
   }
+  // Opens the save-data console, types after what the row holds and taps its update button;
+  // returns the text that the row held.
+  std::string AppendInConsole(std::string_view row, std::string_view typed) {
+    Tap("saveDataOpenButton");
+    Step(0.5);
+    std::optional<Seen> label = TextIn("SaveDataConsole", row);
+    std::optional<Seen> field = label ? Below(*label, "inputField") : std::nullopt;
+    std::optional<Seen> update = label ? Below(*label, "updateButton") : std::nullopt;
+    if (!field || !update) {
+      ADD_FAILURE() << "no row " << row;
+      return {};
+    }
+    std::string held;
+    for (const Seen& s : Look())
+      if (s.path.starts_with(field->path + "/") && !s.text.empty() && s.y >= field->y &&
+          s.y + s.h <= field->y + field->h + 1)
+        held = s.text;
+    TapSeen(*field);
+    Do("type " + std::string(typed));
+    TapSeen(*update);
+    return held;
+  }
 };
 
 TEST_F(Developer, WithoutDebugNoScreenHasADeveloperPanel) {
@@ -166,16 +188,7 @@ TEST_F(Developer, AValueChangedInTheConsoleIsStored) {
   ASSERT_TRUE(AtHome());
   std::string before = Coins();
   ASSERT_FALSE(before.empty());
-  Tap("saveDataOpenButton");
-  Step(0.5);
-  std::optional<Seen> coins = TextIn("SaveDataConsole", "コイン");
-  ASSERT_TRUE(coins);
-  std::optional<Seen> field = Below(*coins, "inputField");
-  std::optional<Seen> update = Below(*coins, "updateButton");
-  ASSERT_TRUE(field && update);
-  TapSeen(*field);
-  Do("type 5");  // after what the field holds
-  TapSeen(*update);
+  EXPECT_EQ(AppendInConsole("コイン", "5"), before);
   EXPECT_TRUE(Shows(before + " → " + before + "5"));
   Tap("noticeWindow/card/okButton");
   Tap("listWindow/closeButton");
@@ -184,6 +197,23 @@ TEST_F(Developer, AValueChangedInTheConsoleIsStored) {
   Launch(1, true);
   ASSERT_TRUE(AtHome());
   EXPECT_EQ(Coins(), before + "5");
+}
+
+// The unlimited-life seconds count down in memory and a save loop writes them every ten seconds:
+// an edit in the console must reach that countdown, or the next save writes the old one back.
+TEST_F(Developer, TheUnlimitedLifeSecondsChangedInTheConsoleStay) {
+  ArrangeReturning(7, {{UserData::UnlimitedLifeTimeLeftKey, 100}});
+  Launch(1, true);
+  ASSERT_TRUE(AtHome());
+  // After what the field holds: a hundred times as many seconds.
+  std::string held = AppendInConsole("無制限ライフの残り秒", "00");
+  ASSERT_FALSE(held.empty());
+  EXPECT_TRUE(Shows(held + " → " + held + "00"));
+  Tap("noticeWindow/card/okButton");
+  Tap("listWindow/closeButton");
+  Step(12);  // past the next save
+  EXPECT_GT(UserData::UnlimitedLifeTimeLeft(), std::stoi(held) * 100 - 20);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

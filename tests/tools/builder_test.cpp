@@ -371,4 +371,30 @@ TEST_F(BuilderTest, AnEntryTheEditorCannotHoldIsRefusedAndLeftAsItIs) {
   }
 }
 
+// A list file that exists but fails when read (here a link to memory that this process may open but
+// whose first page reads as an I/O error) is said on the list, and the editor will not write a list
+// of one stage over it.
+TEST_F(BuilderTest, AListThatCantBeReadIsSaidAndNeverSavedOver) {
+  std::filesystem::create_symlink("/proc/self/mem", StageFile());
+  Open(scenes::tools::kStageSelectScene);
+  EXPECT_FALSE(Find("emptyText")->ActiveSelf());
+  ASSERT_TRUE(Find("unreadableText")->ActiveInHierarchy());
+  EXPECT_NE(TextOf("unreadableText").find("StageData.txt を読み込めません"), std::string::npos)
+      << TextOf("unreadableText");
+  SavePicture("stage_list_unreadable");
+
+  Tap("toolButton");
+  ASSERT_TRUE(Arrives(scenes::tools::kBuilderScene));
+  Manager& editor = Editor();
+  for (int x : {0, 4, 8, 12}) Press(At(x, 4));
+  Save();
+  ASSERT_TRUE(editor.checkWindow->IsOpened());
+  EXPECT_NE(editor.checkText->GetText().find("保存しません"), std::string::npos)
+      << editor.checkText->GetText();
+  Settle(*editor.checkWindow);
+  SavePicture("builder_refuses_unreadable_list");
+  EXPECT_FALSE(editor.completeWindow->IsOpened());
+  EXPECT_TRUE(std::filesystem::is_symlink(StageFile()));
+}
+
 }  // namespace

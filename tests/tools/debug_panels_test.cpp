@@ -146,6 +146,32 @@ TEST_F(DebugPanelsTest, ThePickerListsEveryStageAndStartsOneAsADeveloperPlay) {
   EXPECT_EQ(UserData::PuzzleProgress(), 7);
 }
 
+// A row pressed and dragged off the view is moved to the other end while its press look plays, and
+// stays where the list put it when the press ends.
+TEST_F(DebugPanelsTest, ADraggedPickerLeavesEveryRowInItsPlace) {
+  if (MstData::GetLastStage().Id == 0) GTEST_SKIP() << "built without the stage layouts";
+  Build(true);
+  Tap("debugPuzzleButton");
+  auto& panel = Get<DebugPuzzlePanel>("debugPuzzlePanel");
+  Settle(*panel.listDialog);
+  RecycleGridLayout& grid = *panel.recycleGrid;
+  Node* second = nullptr;
+  for (Node* node : grid.itemList())
+    if (node->Get<DebugPuzzleNode>()->stageId == 2) second = node;
+  ASSERT_NE(second, nullptr);
+  Vec2 from = Centre(*second);
+  Drag(from, from + Vec2{0, -600}, 30);
+  Settle();
+  int moved = 0;
+  for (Node* node : grid.itemList()) {
+    if (!node->ActiveSelf()) continue;
+    int id = node->Get<DebugPuzzleNode>()->stageId;
+    moved += id > 2 + static_cast<int>(grid.itemList().size());
+    EXPECT_EQ(node->rect().AnchoredPosition(), grid.GetAnchoredPosition(id - 1)) << "stage " << id;
+  }
+  EXPECT_GT(moved, 0) << "the drag moved rows to the other end";
+}
+
 TEST_F(DebugPanelsTest, TheAdPanelListsARowPerTypeAndReusesItsRows) {
   // The interstitial spot names types 0 and 2; the player holds one client.
   Build(true, {Entry(1, 2, 30), Entry(1, 0, 40), Entry(2, 0, 100)});

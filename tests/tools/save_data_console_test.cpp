@@ -105,6 +105,40 @@ TEST_F(SaveDataConsoleTest, AValueChangedInTheConsoleIsStoredAndTheNoticeSaysWha
   EXPECT_TRUE(Console().openButton->node().ActiveSelf());
 }
 
+// The game counts lives from its own copy of their base time and counts the unlimited seconds down
+// in memory: an edit reaches those copies, so that the next life count or save keeps it.
+TEST_F(SaveDataConsoleTest, AnEditOfAValueTheGameHoldsInMemoryReachesTheGame) {
+  UserData::SetLife(2);
+  UserData::SetLifeDateTime(UtcTime::Now());
+  Open("First");
+  OpenConsole();
+  auto update = [](SaveData::SaveDataNode& row, const std::string& text) {
+    Type(*row.inputField, text);
+    Press(Centre(row.updateButton->node()));
+    bool noticed = Console().noticeWindow->ActiveSelf();
+    if (noticed) Press(Centre(*Console().noticeWindow->FindDeep("okButton")));
+    return noticed;
+  };
+
+  EXPECT_TRUE(update(Row("無制限ライフの残り秒"), "3600"));
+  Frames(30);
+  UserData::Save();
+  EXPECT_NEAR(UserData::UnlimitedLifeTimeLeft(), 3600, 2);
+  EXPECT_TRUE(UserData::IsUnlimitedLife());
+
+  SaveData::SaveDataNode& base = Row("ライフ回復の基準時刻 (UTC tick)");
+  UtcTime earlier = UtcTime::Now().AddSeconds(-2 * UserData::LifeRecoveryTime - 5);
+  EXPECT_TRUE(update(base, earlier.ToText()));
+  EXPECT_EQ(UserData::GetLife(), 4);
+
+  // A text that is no time is put back, unreported, and the game keeps its own.
+  UtcTime held = UserData::LifeDateTime();
+  EXPECT_FALSE(update(base, "soon"));
+  EXPECT_EQ(base.inputField->GetText(), earlier.ToText());
+  EXPECT_EQ(UserData::LifeDateTime().ticks, held.ticks);
+  EXPECT_TRUE(UtcTime::Parse(platform::Prefs().GetString(UserData::LifeDateTimeKey)));
+}
+
 TEST_F(SaveDataConsoleTest, RowsAreReusedAndReadAgainOnEveryOpening) {
   Open("First");
   auto three = std::make_shared<SaveData::SaveDataSettingObject>();

@@ -197,3 +197,22 @@ TEST_F(StageSelectTest, TheSingleTestShowsItsCountsAndLetsGoWhenItEnds) {
 }
 
 }  // namespace
+
+// A button pressed and dragged off the view is moved to the other end by the grid while its press
+// look still plays: when the press ends, the button must stay where the grid put it.
+TEST_F(StageSelectTest, ADraggedListLeavesEveryButtonInItsPlace) {
+  auto& list = OpenList(Lines(500));
+  RecycleGridLayout& grid = *list.recycleGridLayout;
+  Vec2 from = Centre(StageButton(3));
+  Drag(from, from + Vec2{0, -700}, 30);
+  Settle();
+  std::vector<int> shown = Shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_GT(shown.front(), 3);
+  for (Node* node : grid.itemList()) {
+    if (!node->ActiveSelf()) continue;
+    int id = node->Get<StageSelect::StageNode>()->stageId();
+    EXPECT_EQ(node->rect().AnchoredPosition(), grid.GetAnchoredPosition(id - 1)) << "stage " << id;
+    EXPECT_EQ(node->rect().LocalScale(), Vec2(1, 1)) << "stage " << id;
+  }
+}

@@ -1,6 +1,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "ui/extensions/application_extensions.h"
 #include "ui/extensions/enum_extensions.h"
@@ -139,6 +140,26 @@ TEST(FileExtensions, TextFilesLiveUnderTheDataFolderWithTheirExtension) {
   *kept >> content;
   EXPECT_EQ(content, "second");
   EXPECT_FALSE(FileExtensions::CreateFile(""));
+}
+
+TEST(FileExtensions, ARelativeDataFolderHoldsTheFilesItself) {
+  std::filesystem::current_path(testenv::DataDir());
+  platform::device::SetDataFolder("reldata");
+  FileExtensions::WriteTextFile("notes", "kept");
+  EXPECT_TRUE(std::filesystem::exists("reldata/notes.txt"));
+  EXPECT_FALSE(std::filesystem::exists("reldata/reldata"));
+  EXPECT_EQ(FileExtensions::ReadTextFile("notes"), "kept");
+}
+
+TEST(FileExtensions, AFileThatCantBeReadGivesTheEmptyTextAndAnErrorLine) {
+  std::filesystem::create_directories(FileExtensions::BasePath() + "/folder.txt");
+  int errors = 0;
+  int listener = engine::log::AddListener([&](engine::LogLevel level, std::string_view) {
+    if (level == engine::LogLevel::Error) ++errors;
+  });
+  EXPECT_EQ(FileExtensions::ReadTextFile("folder.txt"), "");
+  engine::log::RemoveListener(listener);
+  EXPECT_EQ(errors, 1);
 }
 
 TEST(FileExtensions, APathThatLeadsOutOfTheFolderIsRefused) {

@@ -71,6 +71,31 @@ TEST_F(Utility, CloneMakesShownCopiesAfterTheOtherChildrenAndHidesTheTemplate) {
   }
 }
 
+// A template without its builder copies into a bare node: the list's component is missing from
+// the copy, and both helpers fail as they do on a missing template, leaving no stray copy.
+TEST_F(Utility, ACopyThatLacksTheListsComponentFailsAsAMissingTemplate) {
+  Node& bare = list->AddChild("bare");
+  bare.Add<engine::Image>();
+  auto* image = bare.Get<engine::Image>();
+  std::size_t children = list->ChildCount();
+  std::vector<engine::Image*> nodes;
+  const std::function<void()> calls[] = {[&] { UiUtility::CreateNode(image, 2, &nodes); },
+                                         [&] { UiUtility::Clone(image, 2); }};
+  for (const auto& call : calls) {
+    try {
+      call();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "nullだぞ");
+    }
+    EXPECT_TRUE(nodes.empty());
+    EXPECT_FALSE(bare.ActiveSelf());
+    Frame();
+    EXPECT_EQ(list->ChildCount(), children);
+    bare.SetActive(true);
+  }
+}
+
 TEST_F(Utility, ListSettersSkipMissingEntries) {
   auto copies = UiUtility::Clone(row, 2);
   std::vector<Node*> nodes{copies[0], nullptr, copies[1]};

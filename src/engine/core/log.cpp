@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/utf8.h"
+
 namespace engine::log {
 namespace {
 
@@ -109,7 +111,11 @@ void RemoveListener(int id) {
   std::erase_if(s.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Write(LogLevel level, std::string_view message) {
+void Write(LogLevel level, std::string_view text) {
+  // A line may carry what a server or a file sent: the log and its listeners (the driver's JSON
+  // among them) get valid UTF-8.
+  const std::string valid = engine::text::ValidUtf8(text);
+  const std::string_view message = valid;
   auto& s = State();
   std::vector<std::function<void(LogLevel, std::string_view)>> listeners;
   {

@@ -56,6 +56,24 @@ bool Next(std::string_view s, std::size_t& i, char32_t& out) {
 
 }  // namespace
 
+std::string ValidUtf8(std::string_view text) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+  std::string out;
+  std::size_t copied = 0;  // text before this has gone to out
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t start = i;
+    char32_t code;
+    if (Next(text, i, code)) continue;
+    if (out.empty()) out.reserve(text.size() + kReplacement.size());
+    out.append(text.substr(copied, start - copied));
+    out.append(kReplacement);
+    copied = i;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text.substr(copied));
+  return out;
+}
+
 std::u32string DecodeUtf8(std::string_view utf8, std::vector<int>* byteOffsets) {
   std::u32string out;
   out.reserve(utf8.size());

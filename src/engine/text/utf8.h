@@ -14,4 +14,8 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 // With `byteOffsets`, also where each code point starts in `utf8`, and then its length.
 std::u32string DecodeUtf8(std::string_view utf8, std::vector<int>* byteOffsets = nullptr);
 
+// The text with each maximal invalid sequence replaced by U+FFFD, as DecodeUtf8 reads it; logs
+// nothing, so that the log itself can use it.
+std::string ValidUtf8(std::string_view text);
+
 }  // namespace engine::text

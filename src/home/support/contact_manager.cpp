@@ -7,6 +7,7 @@
 #include "engine/controls/button.h"
 #include "engine/controls/dropdown.h"
 #include "engine/controls/input_field.h"
+#include "engine/core/log.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
 #include "frame/dialog_base.h"
@@ -55,9 +56,11 @@ void ContactManager::SetMailAddress(const std::string& value) {
 }
 
 std::string ContactManager::WebmailAddress(const std::string& typed) {
+  std::string domain = platform::settings::Text("support.webmail_domain");
+  if (domain.empty()) return typed;
   std::size_t at = typed.find('@');
   std::string account = at == std::string::npos || at == 0 ? typed : typed.substr(0, at);
-  return account + platform::settings::Text("support.webmail_domain");
+  return account + domain;
 }
 
 std::string ContactManager::EscapeDataString(const std::string& text) {
@@ -77,6 +80,7 @@ std::string ContactManager::EscapeDataString(const std::string& text) {
 }
 
 void ContactManager::Open() {
+  if (noMailText) noMailText->SetActive(false);
   if (contactDialog) contactDialog->Open();
   SetDropDown();
   SetEnterButton();
@@ -164,6 +168,11 @@ std::string ContactManager::MailLink() const {
 
 void ContactManager::OpenMailer() {
   if (!SendAble() || !comment || comment->GetText().empty()) return;
+  if (MailAddress().empty()) {
+    engine::log::Warning("No support address is set: the mail can't be sent");
+    if (noMailText) noMailText->SetActive(true);
+    return;
+  }
   platform::OpenUrl(MailLink());
   if (contactDialog) contactDialog->Close();
 }

@@ -34,7 +34,8 @@ class ContactManager : public engine::Component {
   // Written without a flush.
   static void SetMailAddress(const std::string& value);
   // The player's account at the webmail service that the settings name: the text before its first
-  // at sign (the whole text when it has none or starts with one) and the service's domain.
+  // at sign (the whole text when it has none or starts with one) and the service's domain. With no
+  // domain set, the text as it was typed.
   static std::string WebmailAddress(const std::string& typed);
   // Every byte outside the unreserved characters as %XX, so that nothing typed can change the link.
   static std::string EscapeDataString(const std::string& text);
@@ -46,6 +47,8 @@ class ContactManager : public engine::Component {
   engine::Node* GmailObject = nullptr;
   engine::InputField* address = nullptr;
   engine::Button* enterButton = nullptr;
+  // Says that no mail can be sent from here: shown on a send while no support address is set.
+  engine::Node* noMailText = nullptr;
   // A support request (true) or feedback (false): its topics, headings and whether an account is asked.
   bool isContact = true;
 
@@ -55,7 +58,8 @@ class ContactManager : public engine::Component {
   // The topic list opened.
   void TapDropdown();
   bool SendAble() const;
-  // Hands the mail to the composer and closes the form.
+  // Hands the mail to the composer and closes the form; without a support address to send it to,
+  // says so and keeps the form as it is.
   void OpenMailer();
   // The link OpenMailer opens.
   std::string MailLink() const;

@@ -20,7 +20,6 @@
 #include "platform/preference_store.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"
-#include "ui/transition/ui_transition.h"
 
 namespace {
 
@@ -49,13 +48,14 @@ int LastStep(int category) {
   }
 }
 
-// A button's press animation puts back the placement it had when the press began; ended before a
-// move, it cannot put a lifted button's placement on the returned one.
-void SettleMotion(engine::Node& node) {
-  std::vector<UITransition*> transitions;
-  node.GetAllInChildren(transitions, true);
-  for (UITransition* transition : transitions) transition->helper.Stop(false);
-}
+// The steps that send the player to a stage, the tutorial stage each waits for, and the step that
+// the clear of that stage leads to. Only the clear of that stage moves such a step on.
+struct StageStep {
+  int category, id;  // id 0: any step of the category
+  int stage;
+  int nextCategory;
+};
+constexpr StageStep kStageSteps[] = {{1, 0, 2, 3}, {3, 2, 3, 5}, {5, 2, 4, 6}, {6, 5, 5, 7}};
 
 int Category() { return UserData::TutorialCategory(); }
 int Id() { return UserData::TutorialId(); }
@@ -113,6 +113,15 @@ void TutorialHomeManager::CheckTutorialState() {
   }
   // A step beyond its category's steps would show nothing and hold the player here.
   if (int last = LastStep(category); last > 0) id = std::clamp(id, 1, last);
+  // A step behind the progress (a restored save can bring one) waits for the clear of a stage that
+  // is cleared already: the play button would start later stages for ever. It moves on to where
+  // that clear leads.
+  for (const StageStep& step : kStageSteps)
+    if (category == step.category && (step.id == 0 || id == step.id) && progress >= step.stage) {
+      category = step.nextCategory;
+      id = 1;
+      break;
+    }
   if (category != Category() || id != Id()) SetStep(category, id);
   if (filter) filter->SetActive(true);
 }
@@ -313,7 +322,6 @@ void TutorialHomeManager::Lift(engine::Node* object) {
   if (!object || !filter || object->parent() == filter) return;
   engine::Node* parent = object->parent();
   if (!parent) return;
-  SettleMotion(*object);
   places_.push_back({object, parent, object->SiblingIndex(), object->rect().AnchoredPosition(),
                      object->rect().SizeDelta()});
   // Lifted where it stands, at the size it has.
@@ -329,7 +337,6 @@ void TutorialHomeManager::PutBack(engine::Node* object) {
   auto it = std::find_if(places_.begin(), places_.end(),
                          [object](const Place& p) { return p.node.get() == object; });
   if (it == places_.end()) return;
-  SettleMotion(*object);
   if (engine::Node* parent = it->parent.get()) {
     object->SetParent(*parent);
     object->SetSiblingIndex(it->sibling);

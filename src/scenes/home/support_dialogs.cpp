@@ -266,6 +266,16 @@ ContactManager& AddContactForm(Node& popups, const char* name, bool isContact) {
       &kit::Button(window, "enterButton",
                    {.label = "contact_send", .at = {0, 90}, .size = {380, 100}, .anchor = kit::kBottom});
   contact.enterButton->onClick.Add(contact, &ContactManager::OpenMailer);
+  contact.noMailText = &kit::Label(window, "noMailText",
+                                   {.key = "contact_no_mail",
+                                    .at = {0, 180},
+                                    .size = {560, 60},
+                                    .anchor = kit::kBottom,
+                                    .fontSize = theme::kSmall,
+                                    .color = theme::kPinkDark,
+                                    .wrap = true})
+                            .node();
+  contact.noMailText->SetActive(false);
   return contact;
 }
 

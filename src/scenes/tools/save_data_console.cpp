@@ -1,6 +1,8 @@
 // The save-data console as scene data: its canvas over every screen, the floating button in the safe
 // area, the list window with one row per stored value, the notice, and which values it lists.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "data/user/user_data.h"
 #include "engine/controls/button.h"
@@ -9,6 +11,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/draw/image.h"
 #include "engine/text/text.h"
+#include "platform/preference_store.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tools/debug_panels.h"
 #include "tools/save_data/safe_area_padding.h"
@@ -37,13 +40,24 @@ constexpr Vec2 kButtonStart{360 - kButtonSize.x / 2, -640 + kButtonSize.y / 2 + 
 // the player's login and is not shown.
 std::shared_ptr<SaveData::SaveDataSettingObject> PlayerValues() {
   auto values = std::make_shared<SaveData::SaveDataSettingObject>();
-  auto add = [&](std::string name, DataType type, std::string_view key, bool readOnly = false) {
-    values->settings.push_back({std::move(name), type, std::string(key), readOnly, {}});
+  auto add = [&](std::string name, DataType type, std::string_view key, bool readOnly = false,
+                 std::function<bool()> takeUp = nullptr) {
+    values->settings.push_back({std::move(name), type, std::string(key), readOnly, {}, std::move(takeUp)});
   };
   add("コイン", DataType::Int, UserData::CoinKey);
   add("ライフ", DataType::Int, UserData::LifeKey);
-  add("ライフ回復の基準時刻 (UTC tick)", DataType::String, UserData::LifeDateTimeKey);
-  add("無制限ライフの残り秒", DataType::Int, UserData::UnlimitedLifeTimeLeftKey);
+  // The game counts lives from its own copy of the base time and the unlimited seconds down in
+  // memory: each takes the stored value up, or the next life count or save would undo the edit.
+  add("ライフ回復の基準時刻 (UTC tick)", DataType::String, UserData::LifeDateTimeKey, false, [] {
+    std::optional<UtcTime> base = UtcTime::Parse(platform::Prefs().GetString(UserData::LifeDateTimeKey));
+    if (base) UserData::SetLifeDateTime(*base);
+    return base.has_value();
+  });
+  add("無制限ライフの残り秒", DataType::Int, UserData::UnlimitedLifeTimeLeftKey, false, [] {
+    UserData::SetUnlimitedLifeTimeLeft(UserData::UnlimitedLifeTimeLeft());
+    UserData::SetUnlimitedLifeDateTime(UtcTime::Now());
+    return true;
+  });
   add("パズル進行度", DataType::Int, UserData::PuzzleProgressKey);
   add("ストーリー進行度", DataType::Int, UserData::StoryProgressKey);
   add("貯金箱", DataType::Int, UserData::DepositKey);

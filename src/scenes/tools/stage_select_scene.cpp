@@ -256,6 +256,10 @@ void BuildStageSelect(engine::Scene& scene) {
             .wrap = true})
            .node();
   manager.emptyText->SetActive(false);
+  manager.unreadableText = &kit::Label(
+      screen, "unreadableText",
+      {.at = {0, -500}, .size = {640, 240}, .anchor = kit::kTop, .color = theme::kPinkDark, .wrap = true});
+  manager.unreadableText->node().SetActive(false);
 
   manager.readyPanel = &ReadyPanel(shell.popups);
   manager.multiThinkPanel = &MultiThinkPanel(shell.popups);

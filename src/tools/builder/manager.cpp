@@ -149,10 +149,9 @@ void Manager::Start() {
 }
 
 std::optional<std::string> Manager::LoadLayers() {
-  const auto& list = Game::Data::StageDataList();
-  if (stageId < 1 || stageId > static_cast<int>(list.size()))
-    return engine::Format("ステージ{0}はリストにありません", {std::int64_t{stageId}});
-  auto stage = Game::StageData::Create(stageId, list[static_cast<std::size_t>(stageId - 1)]);
+  const std::string* layout = Game::Data::Layout(stageId);
+  if (!layout) return engine::Format("ステージ{0}はリストにありません", {std::int64_t{stageId}});
+  auto stage = Game::StageData::Create(stageId, *layout);
   std::string refused = engine::Format("ステージ{0}は", {std::int64_t{stageId}});
   constexpr const char* kUntouched = "\n編集できません（ファイルはそのままです）";
   if (!stage) return refused + "読み込めないため" + kUntouched;
@@ -343,6 +342,12 @@ void Manager::ShowMessage(const std::string& text) {
 
 engine::Task<> Manager::SaveStage() {
   Busy busy(saving_);
+  // The list in memory lacks what the file holds: writing it would lose the other stages.
+  if (Game::Data::Unreadable()) {
+    ShowMessage(engine::Format("{0}.{1} を読み込めなかったため\n保存しません（ファイルはそのままです）",
+                               {std::string_view(kStageFile), std::string_view(kStageExtension)}));
+    co_return;
+  }
   // The layout without its empty layers is the one proved and the one written.
   std::vector<StageLayer> layers;
   int editedLayer = 0;

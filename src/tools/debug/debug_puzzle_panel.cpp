@@ -22,19 +22,12 @@ void DebugPuzzlePanel::Open() {
 }
 
 void DebugPuzzlePanel::OnDispNode(int index, engine::Node* node) {
-  if (!node) return;
-  if (index < 0 || index >= static_cast<int>(stageIdList.size())) {
-    if (node->ActiveSelf()) node->SetActive(false);
-    return;
-  }
-  DebugPuzzleNode*& row = dictionary_[node];
-  if (!row) row = node->Get<DebugPuzzleNode>();
-  if (!row) return;
-  engine::Ref<DebugPuzzlePanel> self = this;
-  row->Initialize(stageIdList[static_cast<std::size_t>(index)], [self](int id) {
-    if (self) self->ClickNode(id);
+  dictionary_.Show(index, node, stageIdList.size(), [this](DebugPuzzleNode& row, std::size_t entry) {
+    engine::Ref<DebugPuzzlePanel> self = this;
+    row.Initialize(stageIdList[entry], [self](int id) {
+      if (self) self->ClickNode(id);
+    });
   });
-  if (!node->ActiveSelf()) node->SetActive(true);
 }
 
 void DebugPuzzlePanel::ClickNode(int stageId) {

@@ -3,13 +3,12 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "ui/widgets/recycle_grid_layout.h"
 
 class Dialog;
-class RecycleGridLayout;
 
 namespace Orbelle::Tool {
 
@@ -30,7 +29,7 @@ class DebugPuzzlePanel : public engine::Component {
   void ClickNode(int stageId);
 
  private:
-  std::unordered_map<engine::Node*, DebugPuzzleNode*> dictionary_;
+  RecycleRows<DebugPuzzleNode> dictionary_;
 };
 
 }  // namespace Orbelle::Tool

@@ -47,6 +47,13 @@ void SaveDataNode::ClickUpdate() {
   std::string before = saveDataSetting->data;
   saveDataSetting->data = typed;
   saveDataSetting->SavePrefs();
+  if (saveDataSetting->takeUp && !saveDataSetting->takeUp()) {
+    // The game could not take it: the store keeps what the game holds, and nothing is reported.
+    saveDataSetting->data = before;
+    saveDataSetting->SavePrefs();
+    inputField->SetText(before);
+    return;
+  }
   if (updateAction_) updateAction_(saveDataSetting->name, before, saveDataSetting->data);
 }
 

@@ -41,7 +41,8 @@ class SaveDataNode : public engine::Component {
 
   void Initialize(SaveDataSetting& setting, UpdateAction updateAction);
   void SetInputFieldTransform();
-  // The update button: writes a changed value and reports it.
+  // The update button: writes a changed value (into the game's own copy too, where it has one) and
+  // reports it; a value the game can't take is put back, unreported.
   void ClickUpdate();
 
  private:

@@ -2,6 +2,7 @@
 // label, as what kind of value and whether they may be changed. The console knows no key of its own.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct SaveDataSetting {
   bool isReadOnly = false;
   // The value as text, as the console last read or wrote it.
   std::string data;
+  // For a value that the game also holds in memory, which would write its own copy over the store:
+  // hands the stored value to the game. False when the stored text is no value of its kind.
+  std::function<bool()> takeUp = nullptr;
 
   // data = the stored value: the text, or the number as decimal text (0 when absent).
   void LoadPrefs();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "frame/scene_transition.h"
 #include "puzzle/developer_stage_list.h"
@@ -19,7 +20,13 @@ engine::Task<> Manager::StartScene() {
   Game::Data::Load();
   stageIdList.clear();
   for (int id = 1; id <= Game::Data::Num(); ++id) stageIdList.push_back(id);
-  if (emptyText) emptyText->SetActive(stageIdList.empty());
+  bool unreadable = Game::Data::Unreadable();
+  if (emptyText) emptyText->SetActive(stageIdList.empty() && !unreadable);
+  if (unreadableText) {
+    unreadableText->SetText(engine::Format("StageData.txt を読み込めません\n{0}\n（ファイルはそのままです）",
+                                           {std::string_view(Game::Data::FilePath())}));
+    unreadableText->node().SetActive(unreadable);
+  }
   if (recycleGridLayout) {
     recycleGridLayout->onDispNode.Add(*this, &Manager::OnDispNode);
     recycleGridLayout->dispNodeNum = static_cast<int>(stageIdList.size());
@@ -29,22 +36,15 @@ engine::Task<> Manager::StartScene() {
 }
 
 void Manager::OnDispNode(int index, engine::Node* node) {
-  if (!node) return;
-  if (index < 0 || index >= static_cast<int>(stageIdList.size())) {
-    if (node->ActiveSelf()) node->SetActive(false);
-    return;
-  }
-  StageNode*& stage = dictionary_[node];
-  if (!stage) stage = node->Get<StageNode>();
-  if (!stage) return;
-  int id = stageIdList[static_cast<std::size_t>(index)];
-  bool selected = mode == Mode::MultiThink &&
-                  std::find(selectStages.begin(), selectStages.end(), id) != selectStages.end();
-  engine::Ref<Manager> self = this;
-  stage->Initialize(id, selected, [self](int clicked) {
-    if (self) self->ClickNode(clicked);
+  dictionary_.Show(index, node, stageIdList.size(), [this](StageNode& stage, std::size_t entry) {
+    int id = stageIdList[entry];
+    bool selected = mode == Mode::MultiThink &&
+                    std::find(selectStages.begin(), selectStages.end(), id) != selectStages.end();
+    engine::Ref<Manager> self = this;
+    stage.Initialize(id, selected, [self](int clicked) {
+      if (self) self->ClickNode(clicked);
+    });
   });
-  if (!node->ActiveSelf()) node->SetActive(true);
 }
 
 void Manager::ClickNode(int stageId) {

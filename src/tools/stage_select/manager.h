@@ -3,17 +3,16 @@
 // test. The tool button starts the editor on a new stage.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/task.h"
+#include "ui/widgets/recycle_grid_layout.h"
 
 namespace engine {
 class Node;
 class Text;
 }  // namespace engine
-class RecycleGridLayout;
 
 namespace Orbelle::Tool::StageSelect {
 
@@ -32,6 +31,8 @@ class Manager : public engine::Component {
   engine::Node* multiThinkButton = nullptr;
   // Shown while the list is empty.
   engine::Node* emptyText = nullptr;
+  // Shown in its place when the file exists but can't be read.
+  engine::Text* unreadableText = nullptr;
   MultiThinkPanel* multiThinkPanel = nullptr;
   ReadyPanel* readyPanel = nullptr;
 
@@ -50,7 +51,7 @@ class Manager : public engine::Component {
  private:
   engine::Task<> StartScene();
 
-  std::unordered_map<engine::Node*, StageNode*> dictionary_;
+  RecycleRows<StageNode> dictionary_;
 };
 
 }  // namespace Orbelle::Tool::StageSelect

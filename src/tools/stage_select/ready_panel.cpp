@@ -39,10 +39,8 @@ std::string ReadyPanel::ConditionText(const Game::StageData& stage) {
 }
 
 void ReadyPanel::Open(int id) {
-  const auto& list = Game::Data::StageDataList();
   std::unique_ptr<Game::StageData> parsed;
-  if (id >= 1 && id <= static_cast<int>(list.size()))
-    parsed = Game::StageData::Create(id, list[static_cast<std::size_t>(id - 1)]);
+  if (const std::string* layout = Game::Data::Layout(id)) parsed = Game::StageData::Create(id, *layout);
   if (!parsed) {
     if (refusalText)
       refusalText->SetText(

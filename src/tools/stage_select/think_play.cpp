@@ -19,18 +19,12 @@ namespace {
 
 constexpr float kPercent = 100;
 
-const std::string* Layout(int stageId) {
-  const auto& list = Game::Data::StageDataList();
-  if (stageId < 1 || stageId > static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<std::size_t>(stageId - 1)];
-}
-
 }  // namespace
 
 engine::Task<ThinkPlay::TestEnd> ThinkPlay::Start(int stageId, int testCount, CountAction countAction) {
   int count = 0, clearCount = 0;
   while (count < testCount) {
-    const std::string* layout = Layout(stageId);
+    const std::string* layout = Game::Data::Layout(stageId);
     std::unique_ptr<Game::StageData> stageData = layout ? Game::StageData::Create(stageId, *layout) : nullptr;
     if (!stageData) co_return TestEnd::Unreadable;
     // Without a limit of ours the deal gives up after its own many thousand attempts, which a

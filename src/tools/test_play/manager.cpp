@@ -29,10 +29,8 @@ void Manager::Start() { StartTask(StartScene()); }
 
 engine::Task<> Manager::StartScene() {
   if (pausePanel) pausePanel->Initialize(&Manager::ReturnStageSelect);
-  const auto& list = Game::Data::StageDataList();
-  std::string layout;
-  if (stageId >= 1 && stageId <= static_cast<int>(list.size()))
-    layout = list[static_cast<std::size_t>(stageId - 1)];
+  const std::string* entry = Game::Data::Layout(stageId);
+  std::string layout = entry ? *entry : std::string();
   std::optional<std::vector<Game::MissionNode*>> missions;
   if (puzzleManager && !layout.empty()) {
     engine::Ref<Manager> self = this;

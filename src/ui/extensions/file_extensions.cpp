@@ -43,9 +43,14 @@ std::string FullPath(const std::string& path) {
 }  // namespace
 
 const std::string& FileExtensions::BasePath() {
+  // Made absolute, since the full paths begin with it and a relative one would be taken as lying
+  // within itself.
   static const std::string base = [] {
     const std::string& storage = platform::device::ExternalStorageFolder();
-    return storage.empty() ? platform::device::DataFolder() : storage;
+    fs::path folder = storage.empty() ? platform::device::DataFolder() : storage;
+    std::error_code error;
+    if (folder.is_relative()) folder = fs::absolute(folder, error);
+    return folder.string();
   }();
   return base;
 }
@@ -100,7 +105,10 @@ std::string FileExtensions::ReadTextFile(const std::string& path) {
   if (!file || !fs::exists(*file, error)) return {};
   std::ifstream in(*file, std::ios::binary);
   std::ostringstream text;
-  text << in.rdbuf();
+  if (!in || !(text << in.rdbuf()) || in.bad()) {
+    LogFailure("ファイル読み込み失敗", full, "the file can't be read");
+    return {};
+  }
   engine::log::Info("{}", text.str());
   return std::move(text).str();
 }

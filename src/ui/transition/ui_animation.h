@@ -15,7 +15,7 @@ class UIAnimation : public engine::Component {
             float delay = 0);
   void PlayForward() { Play(PlayDirection::Forward); }
   void PlayReverse() { Play(PlayDirection::Reverse); }
-  // Back to the rest pose.
+  // Puts back what the play moved, as it was at rest.
   void Stop();
   // Keeps the clocks where they are.
   void Pause() { isPlaying_ = false; }

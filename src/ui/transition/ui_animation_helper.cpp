@@ -80,16 +80,19 @@ void UIAnimationHelper::Capture() {
   position = node->rect().AnchoredPosition();
   if (engine::CanvasGroup* group = m_CanvasGroup.get()) alpha = group->Alpha();
   m_Backuped = true;
+  moved_.fill(false);
 }
 
 void UIAnimationHelper::WriteBack() {
   engine::Node* node = m_Transform.get();
   if (!node) return;
-  SetWorldRotation(*node, rotation);
-  node->rect().SetLocalScale(scale);
-  node->rect().SetSizeDelta(size);
-  node->rect().SetAnchoredPosition(position);
-  if (engine::CanvasGroup* group = m_CanvasGroup.get()) group->SetAlpha(alpha);
+  auto moved = [&](Kind kind) { return moved_[static_cast<std::size_t>(Index(kind))]; };
+  if (moved(Kind::Rotation)) SetWorldRotation(*node, rotation);
+  if (moved(Kind::Scale)) node->rect().SetLocalScale(scale);
+  if (moved(Kind::Size)) node->rect().SetSizeDelta(size);
+  if (moved(Kind::Position)) node->rect().SetAnchoredPosition(position);
+  if (engine::CanvasGroup* group = m_CanvasGroup.get(); group && moved(Kind::Alpha)) group->SetAlpha(alpha);
+  moved_.fill(false);
 }
 
 void UIAnimationHelper::RunFinished() {
@@ -168,6 +171,7 @@ void UIAnimationHelper::Apply(std::span<const UITweenData> datas, bool evaluateR
     float t = std::fabs(Mod(clock + 1, 2) - 1);
     float v = evaluateReverse ? 1 - tween.curve.Evaluate(1 - t) : tween.curve.Evaluate(t);
     const TweenVector& m = tween.movement;
+    moved_[static_cast<std::size_t>(Index(tween.propertyType))] = true;
     auto pair = [&](engine::Vec2 rest) {
       engine::Vec2 goal = tween.relative ? rest + engine::Vec2{m.x, m.y} : engine::Vec2{m.x, m.y};
       return rest + (goal - rest) * v;

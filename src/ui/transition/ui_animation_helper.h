@@ -21,7 +21,7 @@ class UIAnimationHelper {
   // finishing actions.
   void Play(PlayDirection dir, PlayMode mode, Action callback = nullptr, float delay = 0);
   void ResetTime(PlayDirection dir, float rate, float delay);
-  // Ends the play and puts the element back in its rest pose.
+  // Ends the play and puts what it moved back as it was in the rest pose.
   void Stop(bool withCallback = false);
   // One frame of a play. Tweens of one kind share one clock, and each of them advances it.
   void Update(engine::Component& target, std::span<const UITweenData> datas, bool ignoreTimeScale,
@@ -68,6 +68,9 @@ class UIAnimationHelper {
   int nextId_ = 1;
   bool isPlaying_ = false;
   bool m_Backuped = false;
+  // The kinds that a play has moved since the capture: only these are written back, so that what
+  // another component sets meanwhile (a recycling grid placing the node) stays as it set it.
+  std::array<bool, kKinds> moved_{};
   bool looked_ = false;
   engine::Ref<engine::CanvasGroup> m_CanvasGroup;
   engine::Ref<engine::Node> m_Transform;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <list>
+#include <unordered_map>
 
 #include "engine/controls/scroll_rect.h"
 #include "engine/core/component.h"
@@ -89,4 +90,28 @@ class RecycleGridLayout : public engine::Component,
   std::list<engine::Node*> itemList_;
   int currentNodeIdx_ = 0;
   float scrollDiff_ = 0;
+};
+
+// The owner's side of onDispNode for a list of rows of one kind: a node given an index beyond the
+// entries is hidden; any other gets its row component (looked up once per node) filled with the
+// entry, and is shown.
+template <class Row>
+class RecycleRows {
+ public:
+  template <class Fill>
+  void Show(int index, engine::Node* node, std::size_t entries, Fill&& fill) {
+    if (!node) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= entries) {
+      if (node->ActiveSelf()) node->SetActive(false);
+      return;
+    }
+    Row*& row = rows_[node];
+    if (!row) row = node->Get<Row>();
+    if (!row) return;
+    fill(*row, static_cast<std::size_t>(index));
+    if (!node->ActiveSelf()) node->SetActive(true);
+  }
+
+ private:
+  std::unordered_map<engine::Node*, Row*> rows_;
 };
