@@ -70,6 +70,14 @@ bool Window::Open(const std::string& title, int deviceWidth, int deviceHeight, c
     error_ = SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back to a driver that draws nowhere, and the game would run unseen
+  // for ever. Only a driver asked for by name may do that.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error_ = "found no display";
+    return false;
+  }
   impl_->deviceWidth = deviceWidth;
   impl_->deviceHeight = deviceHeight;
   SDL_Rect usable{0, 0, 1280, 720};
