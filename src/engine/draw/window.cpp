@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +14,7 @@
 
 #include "engine/controls/input.h"
 #include "engine/core/log.h"
+#include "engine/draw/damage.h"
 #include "engine/draw/texture.h"
 
 namespace engine {
@@ -28,8 +31,22 @@ struct Window::Impl {
   std::vector<int> indices;
   int deviceWidth = 720, deviceHeight = 1280;
   bool minimised = false;
+  // SDL's own software renderer goes wrong on large textured triangles (whole parts of an atlas
+  // show in the wrong place), so it is handed rectangles as copies wherever the list has them.
+  bool software = false;
+  // The picture is kept in a texture of the device's size, and each frame redraws only what changed
+  // in it; an unchanged frame is not presented again, as the window still shows it.
+  SDL_Texture* frame = nullptr;
+  int frameWidth = 0, frameHeight = 0;
+  Damage damage;
+  bool showAgain = true;  // the window lost its picture (shown, exposed, resized)
+
+  bool EnsureFrame(int width, int height);
+  void Draw(const DrawList& list, const SDL_Rect& area, int& drawCalls);
+  bool CopyQuad(SDL_Texture* texture, const TextureData* data, const int* tri);
 
   ~Impl() {
+    if (frame) SDL_DestroyTexture(frame);
     for (auto& [id, u] : uploaded)
       if (u.texture) SDL_DestroyTexture(u.texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -95,6 +112,10 @@ bool Window::Open(const std::string& title, int deviceWidth, int deviceHeight, c
     error_ = SDL_GetError();
     return false;
   }
+  // SDL's software renderer draws into the window's surface, which SDL would otherwise show through
+  // a GL texture of its own: on a machine without a GPU that is a second, software GL renderer
+  // drawing every frame again. Set in the environment, the hint wins over this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
@@ -102,6 +123,9 @@ bool Window::Open(const std::string& title, int deviceWidth, int deviceHeight, c
     return false;
   }
   SDL_RenderSetLogicalSize(impl_->renderer, deviceWidth, deviceHeight);
+  SDL_RendererInfo info{};
+  impl_->software = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name &&
+                    std::string_view(info.name) == "software";
   if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
     SDL_SetWindowIcon(impl_->window, icon);
     SDL_FreeSurface(icon);
@@ -119,7 +143,15 @@ Window::Events Window::Pump() {
       case SDL_QUIT:
         events.quit = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        impl_->damage.Invalidate();
+        impl_->showAgain = true;
+        break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          impl_->showAgain = true;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !impl_->minimised) {
           impl_->minimised = true;
           events.paused = true;
@@ -227,25 +259,113 @@ Window::Events Window::Pump() {
   return events;
 }
 
-void Window::Present(const DrawList& list) {
-  SDL_Renderer* r = impl_->renderer;
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  drawCalls_ = 0;
+bool Window::Impl::EnsureFrame(int width, int height) {
+  if (frame && frameWidth == width && frameHeight == height) return true;
+  if (frame) SDL_DestroyTexture(frame);
+  frame = nullptr;
+  if (!SDL_RenderTargetSupported(renderer)) return false;
+  frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frame) return false;
+  SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  frameWidth = width;
+  frameHeight = height;
+  damage.Invalidate();
+  return true;
+}
+
+// Two triangles that make an axis-aligned rectangle, of one colour, showing an axis-aligned part of
+// their texture: drawn as one copy of that part. False when they are anything else.
+bool Window::Impl::CopyQuad(SDL_Texture* texture, const TextureData* data, const int* tri) {
+  std::array<int, 4> corners{};
+  int count = 0;
+  for (int k = 0; k < 6; ++k)
+    if (std::find(corners.begin(), corners.begin() + count, tri[k]) == corners.begin() + count) {
+      if (count == 4) return false;
+      corners[count++] = tri[k];
+    }
+  if (count != 4) return false;
+  const SDL_Vertex& first = vertices[corners[0]];
+  float x0 = first.position.x, x1 = x0, y0 = first.position.y, y1 = y0;
+  for (int c : corners) {
+    const SDL_Vertex& v = vertices[c];
+    if (v.color.r != first.color.r || v.color.g != first.color.g || v.color.b != first.color.b ||
+        v.color.a != first.color.a)
+      return false;
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (x1 <= x0 || y1 <= y0) return false;
+  // Each corner at a corner of the box, each corner of the box taken once, and u following x, v following y.
+  int seen = 0;
+  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+  for (int c : corners) {
+    const SDL_Vertex& v = vertices[c];
+    bool left = v.position.x == x0, top = v.position.y == y0;
+    if ((!left && v.position.x != x1) || (!top && v.position.y != y1)) return false;
+    seen |= 1 << (left * 2 + top);
+    (left ? uLeft : uRight) = v.tex_coord.x;
+    (top ? vTop : vBottom) = v.tex_coord.y;
+  }
+  if (seen != 0xF) return false;
+  for (int c : corners) {
+    const SDL_Vertex& v = vertices[c];
+    if (v.tex_coord.x != (v.position.x == x0 ? uLeft : uRight) ||
+        v.tex_coord.y != (v.position.y == y0 ? vTop : vBottom))
+      return false;
+  }
+  // The two triangles share a diagonal, so that together they cover the box once.
+  int shared = 0;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 3; b < 6; ++b) shared += tri[a] == tri[b];
+  if (shared != 2) return false;
+  SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
+  if (!texture || !data) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, first.color.r, first.color.g, first.color.b, first.color.a);
+    SDL_RenderFillRectF(renderer, &to);
+    return true;
+  }
+  auto texel = [](float t, int size) { return static_cast<int>(std::lround(t * static_cast<float>(size))); };
+  int sx0 = texel(std::min(uLeft, uRight), data->width), sx1 = texel(std::max(uLeft, uRight), data->width);
+  int sy0 = texel(std::min(vTop, vBottom), data->height), sy1 = texel(std::max(vTop, vBottom), data->height);
+  if (sx1 <= sx0 || sy1 <= sy0) return false;
+  SDL_Rect from{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, first.color.r, first.color.g, first.color.b);
+  SDL_SetTextureAlphaMod(texture, first.color.a);
+  SDL_RenderCopyExF(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCalls) {
+  SDL_Renderer* r = renderer;
+  auto fill = [&](const SDL_Rect& rect, Color color) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, static_cast<Uint8>(color.r * 255), static_cast<Uint8>(color.g * 255),
+                           static_cast<Uint8>(color.b * 255), 255);
+    SDL_RenderFillRect(r, &rect);
+  };
+  auto within = [&](const SDL_Rect& rect, SDL_Rect& out) {
+    return SDL_IntersectRect(&rect, &area, &out) == SDL_TRUE;
+  };
+  fill(area, {0, 0, 0, 1});
   std::size_t nextClear = 0;
   auto runClears = [&](std::size_t before) {
     while (nextClear < list.clears.size() && list.clears[nextClear].beforeBatch <= before) {
       const DrawClear& c = list.clears[nextClear++];
-      SDL_RenderSetClipRect(r, nullptr);
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(r, static_cast<Uint8>(c.color.r * 255), static_cast<Uint8>(c.color.g * 255),
-                             static_cast<Uint8>(c.color.b * 255), 255);
-      SDL_FRect area{c.area.x, c.area.y, c.area.width, c.area.height};
-      SDL_RenderFillRectF(r, &area);
+      SDL_Rect rect{static_cast<int>(std::lround(c.area.x)), static_cast<int>(std::lround(c.area.y)),
+                    static_cast<int>(std::lround(c.area.width)),
+                    static_cast<int>(std::lround(c.area.height))};
+      SDL_Rect part;
+      if (within(rect, part)) fill(part, c.color);
     }
   };
-  auto& vertices = impl_->vertices;
   vertices.resize(list.vertices.size());
   for (std::size_t i = 0; i < list.vertices.size(); ++i) {
     const DrawVertex& v = list.vertices[i];
@@ -254,25 +374,78 @@ void Window::Present(const DrawList& list) {
                    {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
                    {v.uv.x, v.uv.y}};
   }
-  auto& indices = impl_->indices;
   indices.assign(list.indices.begin(), list.indices.end());
   for (std::size_t bi = 0; bi < list.batches.size(); ++bi) {
     runClears(bi);
     const DrawBatch& b = list.batches[bi];
+    SDL_Rect clip = area;
     if (b.clip.width >= 0) {
-      SDL_Rect clip{static_cast<int>(b.clip.x), static_cast<int>(b.clip.y),
-                    static_cast<int>(std::lround(b.clip.width)),
-                    static_cast<int>(std::lround(b.clip.height))};
-      SDL_RenderSetClipRect(r, &clip);
-    } else {
-      SDL_RenderSetClipRect(r, nullptr);
+      SDL_Rect own{static_cast<int>(b.clip.x), static_cast<int>(b.clip.y),
+                   static_cast<int>(std::lround(b.clip.width)), static_cast<int>(std::lround(b.clip.height))};
+      if (!within(own, clip)) continue;
     }
-    SDL_RenderGeometry(r, impl_->Texture(b.texture), vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data() + b.firstIndex, static_cast<int>(b.indexCount));
-    ++drawCalls_;
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_Texture* texture = Texture(b.texture);
+    const int* first = indices.data() + b.firstIndex;
+    if (!software) {
+      SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), first,
+                         static_cast<int>(b.indexCount));
+      ++drawCalls;
+      continue;
+    }
+    const TextureData* data = textures::Get(b.texture);
+    // Rectangles as copies; what is left, in runs of triangles between them.
+    std::uint32_t run = 0, i = 0;
+    auto flush = [&](std::uint32_t end) {
+      SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), first + run,
+                         static_cast<int>(end - run));
+      ++drawCalls;
+    };
+    while (i + 2 < b.indexCount) {
+      if (i + 5 < b.indexCount && CopyQuad(texture, data, first + i)) {
+        if (i > run) flush(i);
+        i += 6;
+        run = i;
+        ++drawCalls;
+      } else {
+        i += 3;
+      }
+    }
+    if (b.indexCount > run) flush(b.indexCount);
   }
   runClears(list.batches.size());
+}
+
+void Window::Present(const DrawList& list) {
+  Impl& w = *impl_;
+  SDL_Renderer* r = w.renderer;
+  drawCalls_ = 0;
+  SDL_Rect whole{0, 0, list.width, list.height};
+  if (!w.EnsureFrame(list.width, list.height)) {
+    // No texture to keep the picture in: the whole list, every frame.
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    w.Draw(list, whole, drawCalls_);
+    SDL_RenderPresent(r);
+    return;
+  }
+  std::optional<Rect> changed = w.damage.Update(list);
+  if (!changed && !w.showAgain) return;
+  if (changed) {
+    SDL_SetRenderTarget(r, w.frame);
+    SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
+                  static_cast<int>(changed->width), static_cast<int>(changed->height)};
+    w.Draw(list, area, drawCalls_);
+    SDL_SetRenderTarget(r, nullptr);
+  }
+  // The bands beside the picture, then the picture scaled to the window.
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_RenderCopy(r, w.frame, nullptr, nullptr);
   SDL_RenderPresent(r);
+  w.showAgain = false;
 }
 
 }  // namespace engine
