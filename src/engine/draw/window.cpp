@@ -19,6 +19,28 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the renderer is GL drawn on the CPU (Mesa's llvmpipe and softpipe, and the like).
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      !std::string_view(info.name).starts_with("opengl"))
+    return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string_view text(reinterpret_cast<const char*>(name));
+  for (std::string_view cpu :
+       {"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic", "Apple Software Renderer"})
+    if (text.find(cpu) != std::string_view::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 struct Window::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -106,17 +128,27 @@ bool Window::Open(const std::string& title, int deviceWidth, int deviceHeight, c
     width = usable.w;
     height = width * 16 / 9;
   }
-  impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!impl_->window) {
-    error_ = SDL_GetError();
-    return false;
-  }
+  auto openWindow = [&] {
+    impl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) error_ = SDL_GetError();
+    return impl_->window != nullptr;
+  };
+  if (!openWindow()) return false;
   // SDL's software renderer draws into the window's surface, which SDL would otherwise show through
   // a GL texture of its own: on a machine without a GPU that is a second, software GL renderer
   // drawing every frame again. Set in the environment, the hint wins over this.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
+  // GL drawn on the CPU costs several times what SDL's software renderer does for the same picture,
+  // most of it in the rasteriser's threads. Unless a renderer was asked for by name, such a GL gives
+  // way to the software renderer, on a window of its own, since GL has made this one its own.
+  if (impl_->renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SoftwareGl(impl_->renderer)) {
+    SDL_DestroyRenderer(impl_->renderer);
+    SDL_DestroyWindow(impl_->window);
+    impl_->renderer = nullptr;
+    if (!openWindow()) return false;
+  }
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
     error_ = SDL_GetError();
