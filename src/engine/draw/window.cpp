@@ -65,6 +65,10 @@ struct Window::Impl {
 
   bool EnsureFrame(int width, int height);
   void Draw(const DrawList& list, const SDL_Rect& area, int& drawCalls);
+  static constexpr float kSoftwareTriangleSide = 128;
+  std::vector<SDL_Vertex> pieces;
+  static void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                    std::vector<SDL_Vertex>& out);
   bool CopyQuad(SDL_Texture* texture, const TextureData* data, const int* tri);
 
   ~Impl() {
@@ -156,8 +160,8 @@ bool Window::Open(const std::string& title, int deviceWidth, int deviceHeight, c
   }
   SDL_RenderSetLogicalSize(impl_->renderer, deviceWidth, deviceHeight);
   SDL_RendererInfo info{};
-  impl_->software = SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name &&
-                    std::string_view(info.name) == "software";
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name) renderer_ = info.name;
+  impl_->software = renderer_ == "software";
   if (SDL_Surface* icon = IMG_Load(iconPath.c_str())) {
     SDL_SetWindowIcon(impl_->window, icon);
     SDL_FreeSurface(icon);
@@ -374,6 +378,32 @@ bool Window::Impl::CopyQuad(SDL_Texture* texture, const TextureData* data, const
   return true;
 }
 
+// SDL's software triangles overflow their texture arithmetic past a few hundred pixels a side; a
+// triangle is split at its edges' midpoints until each piece is well inside that.
+void Window::Impl::Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                         std::vector<SDL_Vertex>& out) {
+  float width = std::max({a.position.x, b.position.x, c.position.x}) -
+                std::min({a.position.x, b.position.x, c.position.x});
+  float height = std::max({a.position.y, b.position.y, c.position.y}) -
+                 std::min({a.position.y, b.position.y, c.position.y});
+  if (width <= kSoftwareTriangleSide && height <= kSoftwareTriangleSide) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  auto middle = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                      {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
+                       half(p.color.a, q.color.a)},
+                      {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+  };
+  SDL_Vertex ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+  Split(a, ab, ca, out);
+  Split(ab, b, bc, out);
+  Split(ca, bc, c, out);
+  Split(ab, bc, ca, out);
+}
+
 void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCalls) {
   SDL_Renderer* r = renderer;
   auto fill = [&](const SDL_Rect& rect, Color color) {
@@ -429,8 +459,10 @@ void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCal
     // Rectangles as copies; what is left, in runs of triangles between them.
     std::uint32_t run = 0, i = 0;
     auto flush = [&](std::uint32_t end) {
-      SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), first + run,
-                         static_cast<int>(end - run));
+      pieces.clear();
+      for (std::uint32_t t = run; t + 2 < end; t += 3)
+        Split(vertices[first[t]], vertices[first[t + 1]], vertices[first[t + 2]], pieces);
+      SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
       ++drawCalls;
     };
     while (i + 2 < b.indexCount) {
@@ -448,7 +480,7 @@ void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCal
   runClears(list.batches.size());
 }
 
-void Window::Present(const DrawList& list) {
+bool Window::Present(const DrawList& list) {
   Impl& w = *impl_;
   SDL_Renderer* r = w.renderer;
   drawCalls_ = 0;
@@ -460,10 +492,10 @@ void Window::Present(const DrawList& list) {
     SDL_RenderClear(r);
     w.Draw(list, whole, drawCalls_);
     SDL_RenderPresent(r);
-    return;
+    return true;
   }
   std::optional<Rect> changed = w.damage.Update(list);
-  if (!changed && !w.showAgain) return;
+  if (!changed && !w.showAgain) return false;
   if (changed) {
     SDL_SetRenderTarget(r, w.frame);
     SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
@@ -478,6 +510,7 @@ void Window::Present(const DrawList& list) {
   SDL_RenderCopy(r, w.frame, nullptr, nullptr);
   SDL_RenderPresent(r);
   w.showAgain = false;
+  return true;
 }
 
 }  // namespace engine
