@@ -56,8 +56,8 @@ struct Window::Impl {
   // SDL's own software renderer goes wrong on large textured triangles (whole parts of an atlas
   // show in the wrong place), so it is handed rectangles as copies wherever the list has them.
   bool software = false;
-  // The picture is kept in a texture of the device's size, and each frame redraws only what changed
-  // in it; an unchanged frame is not presented again, as the window still shows it.
+  // An unchanged frame is not presented again, as the window still shows it. The software renderer
+  // keeps the picture in a texture of the device's size, and redraws only what changed in it.
   SDL_Texture* frame = nullptr;
   int frameWidth = 0, frameHeight = 0;
   Damage damage;
@@ -484,30 +484,27 @@ bool Window::Present(const DrawList& list) {
   Impl& w = *impl_;
   SDL_Renderer* r = w.renderer;
   drawCalls_ = 0;
-  SDL_Rect whole{0, 0, list.width, list.height};
-  if (!w.EnsureFrame(list.width, list.height)) {
-    // No texture to keep the picture in: the whole list, every frame.
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    w.Draw(list, whole, drawCalls_);
-    SDL_RenderPresent(r);
-    return true;
-  }
+  // The software renderer keeps the picture and redraws what changed; a GPU redraws it whole at the
+  // window's own size for less than the copy of a kept picture would cost a renderer on the CPU.
+  bool kept = w.software && w.EnsureFrame(list.width, list.height);
   std::optional<Rect> changed = w.damage.Update(list);
   if (!changed && !w.showAgain) return false;
-  if (changed) {
+  SDL_RenderSetClipRect(r, nullptr);
+  if (kept && changed) {
     SDL_SetRenderTarget(r, w.frame);
     SDL_Rect area{static_cast<int>(changed->x), static_cast<int>(changed->y),
                   static_cast<int>(changed->width), static_cast<int>(changed->height)};
     w.Draw(list, area, drawCalls_);
     SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
   }
-  // The bands beside the picture, then the picture scaled to the window.
-  SDL_RenderSetClipRect(r, nullptr);
+  // The bands beside the picture, then the picture.
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
-  SDL_RenderCopy(r, w.frame, nullptr, nullptr);
+  if (kept)
+    SDL_RenderCopy(r, w.frame, nullptr, nullptr);
+  else
+    w.Draw(list, {0, 0, list.width, list.height}, drawCalls_);
   SDL_RenderPresent(r);
   w.showAgain = false;
   return true;
