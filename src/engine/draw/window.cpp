@@ -358,7 +358,9 @@ bool Window::Impl::CopyQuad(SDL_Texture* texture, const TextureData* data, const
     for (int b = 3; b < 6; ++b) shared += tri[a] == tri[b];
   if (shared != 2) return false;
   SDL_FRect to{x0, y0, x1 - x0, y1 - y0};
-  if (!texture || !data) {
+  // A plain colour is a fill: stretching the little white picture over the screen, as a copy, costs
+  // the software renderer a scaled picture made anew at every draw.
+  if (!texture || !data || data == textures::Get(kWhiteTexture)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, first.color.r, first.color.g, first.color.b, first.color.a);
     SDL_RenderFillRectF(renderer, &to);
