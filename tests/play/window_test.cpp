@@ -23,6 +23,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// SDL's start on X11 opens the session's message bus, whose library keeps its connection for the life
+// of the process; the leak checker is told that this is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace playtest {
 namespace {
 
