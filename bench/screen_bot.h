@@ -8,7 +8,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "data/master/mst_data.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "frame/scene_transition.h"
@@ -66,6 +69,23 @@ struct Seen {
   float tapX = 0, tapY = 0;
   bool EndsWith(std::string_view name) const { return path.ends_with(name); }
 };
+
+// Buttons that close whatever popup is on top.
+inline const std::vector<std::string> kCloseButtons = {"closeButton", "okButton",   "noButton",
+                                                       "laterButton", "backButton", "cancelButton"};
+inline const std::string kInterstitialClose = "interstitial/panel/closeButton";
+
+// A stage past the tutorials with the fewest tiles, to be played to its clear.
+inline int SmallStage() {
+  int best = 10;
+  std::size_t fewest = SIZE_MAX;
+  for (const MstStage& stage : MstData::Stages()) {
+    if (stage.Id < 10 || stage.Id > 60) continue;
+    auto tiles = static_cast<std::size_t>(std::count(stage.Data.begin(), stage.Data.end(), 'A'));
+    if (tiles < fewest) fewest = tiles, best = stage.Id;
+  }
+  return best;
+}
 
 class ScreenBot {
  public:
@@ -194,6 +214,34 @@ class ScreenBot {
       }
     return false;
   }
+
+  // From Home, past whatever the arrival opens, into the stage; the load time goes to loadMs.
+  bool EnterStage(double& loadMs) {
+    if (!Until([&] { return Dismiss(kCloseButtons, 3), CanTap("playButton"); }, 20, 0.5)) return false;
+    Tap("playButton");
+    loadMs = TimedChange("Game");
+    Stats();  // the frames of the load count under loading, not under the screen's frames
+    return loadMs >= 0;
+  }
+
+  // Plays the stage to its result window, taking the continue offer (after onOffer) whenever the
+  // board is stuck; false when it did not clear.
+  bool PlayToClear(const std::function<void()>& onOffer = {}) {
+    for (int i = 0; i < 200; ++i) {
+      if (CanTap("shuffleButton")) {
+        if (onOffer) onOffer();
+        Tap("shuffleButton");
+        Step(2);
+        continue;
+      }
+      if (Tap(kInterstitialClose, 0)) continue;
+      if (CanTap("nextButton")) return true;
+      if (!TakePair()) Step(0.5);
+    }
+    return false;
+  }
+
+  app::Game& game() { return driver_->game(); }
 
   // Says on standard error why a walk stopped and what the screen shows: its texts, and what takes taps.
   void Tell(const std::string& why) {

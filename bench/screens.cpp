@@ -28,10 +28,7 @@ namespace {
 constexpr int kMeasuredStage = 451;  // among the fullest boards
 constexpr double kScreenSeconds = 3;
 constexpr int kContinuePrice = 120;
-const std::vector<std::string> kCloseButtons = {"closeButton", "okButton",   "noButton",
-                                                "laterButton", "backButton", "cancelButton"};
 constexpr const char* kStageButtons = "stageList/viewport/content";
-const std::string kInterstitialClose = "interstitial/panel/closeButton";
 
 struct Visit {
   std::string screen;
@@ -59,7 +56,7 @@ class Walk {
   }
   // The popup opened by the button, then closed.
   void Popup(const std::string& name, const std::string& button) {
-    if (Tapped(name, button)) bot_.Dismiss(kCloseButtons, 3);
+    if (Tapped(name, button)) bot_.Dismiss(bench::kCloseButtons, 3);
   }
 
   std::vector<Visit> visits;
@@ -69,33 +66,11 @@ class Walk {
   bench::ScreenBot& bot_;
 };
 
-// A stage past the tutorials with the fewest tiles, to be played to its clear.
-int SmallStage() {
-  int best = 10;
-  std::size_t fewest = SIZE_MAX;
-  for (const MstStage& stage : MstData::Stages()) {
-    if (stage.Id < 10 || stage.Id > 60) continue;
-    auto tiles = static_cast<std::size_t>(std::count(stage.Data.begin(), stage.Data.end(), 'A'));
-    if (tiles < fewest) fewest = tiles, best = stage.Id;
-  }
-  return best;
-}
-
-// From Home, past whatever the arrival opens, into the stage; the load time goes to loadMs.
-bool EnterStage(bench::ScreenBot& bot, double& loadMs) {
-  if (!bot.Until([&] { return bot.Dismiss(kCloseButtons, 3), bot.CanTap("playButton"); }, 20, 0.5))
-    return false;
-  bot.Tap("playButton");
-  loadMs = bot.TimedChange("Game");
-  bot.Stats();  // the frames of the load count under loading, not under the screen's frames
-  return loadMs >= 0;
-}
-
 void PlayStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads,
                std::vector<double>& homeLoads) {
   double load = 0;
   walk.Screen("Game: banner", [&] {
-    bool entered = EnterStage(bot, load);
+    bool entered = bot.EnterStage(load);
     if (entered) gameLoads.push_back(load);
     return entered;
   });
@@ -123,7 +98,7 @@ void PlayStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads
   });
   // The interstitial that the advertising table may put before the result is closed on the way.
   walk.Screen("Game: failed", [&] {
-    return bot.Until([&] { return bot.Tap(kInterstitialClose, 0), bot.CanTap("homeButton"); }, 15);
+    return bot.Until([&] { return bot.Tap(bench::kInterstitialClose, 0), bot.CanTap("homeButton"); }, 15);
   });
   bot.Tap("homeButton");
   load = bot.TimedChange("Home");
@@ -134,25 +109,11 @@ void PlayStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads
 void ClearStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoads,
                 std::vector<double>& homeLoads) {
   double load = 0;
-  if (!walk.Screen("Game: small stage's banner", [&] { return EnterStage(bot, load); })) return;
+  if (!walk.Screen("Game: small stage's banner", [&] { return bot.EnterStage(load); })) return;
   gameLoads.push_back(load);
   if (walk.Tapped("Game: help pages", "tutorialDialog/window/buttonObject/rightButton", 1))
     bot.Tap("tutorialDialog/window/closeButton");
-  bool cleared = false;
-  for (int i = 0; i < 200 && !cleared; ++i) {
-    if (bot.CanTap("shuffleButton")) {
-      walk.Screen("Game: continue offer", [&] { return true; }, 1);
-      bot.Tap("shuffleButton");
-      bot.Step(2);
-      continue;
-    }
-    if (bot.Tap(kInterstitialClose, 0)) continue;
-    if (bot.CanTap("nextButton")) {
-      cleared = true;
-      break;
-    }
-    if (!bot.TakePair()) bot.Step(0.5);
-  }
+  bool cleared = bot.PlayToClear([&] { walk.Screen("Game: continue offer", [&] { return true; }, 1); });
   if (!walk.Screen("Game: clear", [&] { return cleared; }, 2)) return;
   bot.Tap("nextButton");
   load = bot.TimedChange("Home");
@@ -162,7 +123,7 @@ void ClearStage(Walk& walk, bench::ScreenBot& bot, std::vector<double>& gameLoad
 void HomeScreens(Walk& walk, bench::ScreenBot& bot) {
   walk.Screen("Home: arrival", [&] {
     bot.Step(1);
-    bot.Dismiss(kCloseButtons);
+    bot.Dismiss(bench::kCloseButtons);
     return bot.CanTap("playButton");
   });
   walk.Screen("Home", [&] { return true; });
@@ -175,7 +136,7 @@ void HomeScreens(Walk& walk, bench::ScreenBot& bot) {
     });
     bot.Tap("video/closeButton");
     bot.Step(2);
-    bot.Dismiss(kCloseButtons, 3);
+    bot.Dismiss(bench::kCloseButtons, 3);
   }
   walk.Popup("Home: presents", "presentButton");
   walk.Popup("Home: story", "storyButton");
@@ -265,7 +226,7 @@ void EveryScreen(benchmark::State& state) {
 
     PlayStage(walk, bot, gameLoads, homeLoads);
     HomeScreens(walk, bot);
-    UserData::SetPuzzleProgress(SmallStage() - 1);
+    UserData::SetPuzzleProgress(bench::SmallStage() - 1);
     UserData::SetLife(UserData::LifeMax);
     ClearStage(walk, bot, gameLoads, homeLoads);
     bot.Close();

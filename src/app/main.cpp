@@ -1,12 +1,10 @@
 // orbelle: the game in a desktop window.
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/game.h"
 #include "app/options.h"
+#include "app/window_loop.h"
 #include "engine/audio/audio.h"
-#include "engine/draw/render.h"
 #include "engine/draw/window.h"
 
 int main(int argc, char** argv) {
@@ -32,35 +30,8 @@ int main(int argc, char** argv) {
 
   engine::audio::Open();
 
-  using Clock = std::chrono::steady_clock;
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto last = Clock::now();
-  auto next = last;
-  bool paused = false;
-  while (true) {
-    engine::Window::Events events = window.Pump();
-    if (events.quit) break;
-    if (events.paused && !paused) {
-      paused = true;
-      game.Pause(true);
-    }
-    if (events.resumed && paused) {
-      paused = false;
-      game.Pause(false);
-      last = Clock::now();
-    }
-    if (paused) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      continue;
-    }
-    auto now = Clock::now();
-    game.Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    window.Present(engine::render::Last());
-    next += kFrame;
-    now = Clock::now();
-    if (next < now) next = now;
-    std::this_thread::sleep_until(next);
+  app::WindowLoop loop(game, window);
+  while (!loop.Run().quit) {
   }
   game.Quit();
   engine::audio::Close();

@@ -76,6 +76,18 @@ TEST(Programs, NoDisplayIsOneLine) {
   EXPECT_NE(run.output.find("display"), std::string::npos) << run.output;
 }
 
+TEST(Programs, WithoutADisplayTheGameSaysSoAndStops) {
+  // Nothing names a video driver, so SDL would fall back to drawing off screen. The run-time folder
+  // is the session's, as a desktop has one; without it the display libraries have their own say.
+  std::string data = testenv::DataDir();
+  std::filesystem::create_directories(data + "/runtime");
+  Outcome run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + data +
+                      "/runtime timeout 30 " + Program("orbelle") + " --data-dir " + data + "/unseen");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_EQ(Lines(run.output), 1) << run.output;
+  EXPECT_NE(run.output.find("found no display"), std::string::npos) << run.output;
+}
+
 TEST(Programs, DriverAnswersEachCommandWithOneLineOfJson) {
   std::string dir = testenv::DataDir() + "/drive";
   Outcome run = Shell("printf 'step 0.1\\nfrobnicate\\nstep x\\nlook\\n' | " + Program("orbelle-drive") +

@@ -26,16 +26,19 @@ class Window {
   // False, with the reason in Error(), when there is no display.
   bool Open(const std::string& title, int deviceWidth, int deviceHeight, const std::string& iconPath);
   const std::string& Error() const { return error_; }
+  // The name of the renderer that draws it, as SDL names it ("opengl", "software", ...).
+  const std::string& Renderer() const { return renderer_; }
 
   // Reads the window's events, feeding pointer and keyboard input.
   Events Pump();
-  void Present(const DrawList& list);
+  // Shows the list; false when the window already shows that picture, and nothing was drawn.
+  bool Present(const DrawList& list);
   int DrawCalls() const { return drawCalls_; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::string error_;
+  std::string error_, renderer_;
   int drawCalls_ = 0;
 };
 
