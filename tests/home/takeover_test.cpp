@@ -13,6 +13,7 @@
 #include "server/controllers/user_controller.h"
 #include "server/fake_server.h"
 #include "server/records/user_mpo.h"
+#include "server/reports/server_reports.h"
 #include "story_fixture.h"
 #include "support/frames.h"
 #include "support/server_program.h"
@@ -307,6 +308,50 @@ TEST_F(Takeover, AnAccountTheServerHandedOverIsStoredWhenThePlayerHasLeft) {
     return false;
   }));
   EXPECT_TRUE(FramesUntil([] { return !LoadingEffect::IsLoading(); }));
+}
+
+// History that waited on this device was earned by the account that leaves: it goes out under that
+// account's id, and none of it is credited to the account loaded.
+TEST_F(Takeover, HistoryLeftWaitingGoesOutUnderTheAccountThatEarnedIt) {
+  using Orbelle::Controllers::UserController;
+  FakeServer server;
+  Url::SetMain(server.Base());
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(account);
+  server.Answer("/Android/Takeover/Load", {.body = std::string(bytes.begin(), bytes.end())});
+  UserData::SetGenerateId("player-1");
+  UserController::SetFailedCoinHst("3_15_100");
+  UserController::SetFailedRewardHst("2");
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  ASSERT_EQ(UserData::GenerateId(), "moved-id");
+  server_reports::SendHistory("1_5_105", "");
+
+  auto sent = [&](const std::string& id) {
+    std::vector<std::pair<std::string, std::string>> histories;
+    for (const auto& hit : server.Hits()) {
+      if (hit.path != "/Android/User/InsertHistory") continue;
+      auto form = testserver::FormOf(hit.body);
+      if (form.at(0).second == id) histories.emplace_back(form.at(1).second, form.at(2).second);
+    }
+    return histories;
+  };
+  ASSERT_TRUE(FramesUntil([&] { return !sent("moved-id").empty(); }));
+  Seconds(1);
+  EXPECT_EQ(sent("moved-id"), (std::vector<std::pair<std::string, std::string>>{{"1_5_105", ""}}));
+  EXPECT_EQ(sent("player-1"), (std::vector<std::pair<std::string, std::string>>{{"3_15_100", "2"}}));
+
+  // Refused: the leaving account's texts are dropped, not kept for the account now on the device.
+  UserData::SetGenerateId("player-1");
+  UserController::SetFailedCoinHst("3_15_100");
+  server.Answer("/Android/User/InsertHistory", {.status = 500});
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(1);
+  EXPECT_EQ(sent("player-1").size(), 2u);
+  EXPECT_EQ(UserController::FailedCoinHst(), "");
+  EXPECT_EQ(UserController::FailedRewardHst(), "");
 }
 
 }  // namespace

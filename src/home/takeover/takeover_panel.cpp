@@ -12,6 +12,7 @@
 #include "server/controllers/takeover_controller.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"
+#include "server/reports/server_reports.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     if (self) self->OpenNotice(kLoadFailed);
     co_return;
   }
+  // Coins and rewards earned here by the account that left are its own, not the loaded one's.
+  server_reports::HandOverHistory(generateId);
   try {
     co_await Orbelle::Controllers::UserController(Url::Main()).FinishRestore(UserData::GenerateId());
   } catch (const std::exception& e) {
