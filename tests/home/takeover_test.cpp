@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <thread>
 
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
 #include "frame/loading_effect.h"
+#include "home/presents/present_claims.h"
+#include "home/presents/present_manager.h"
 #include "home/takeover/takeover_panel.h"
 #include "platform/msgpack_record.h"
 #include "server/controllers/takeover_controller.h"
@@ -352,6 +355,58 @@ TEST_F(Takeover, HistoryLeftWaitingGoesOutUnderTheAccountThatEarnedIt) {
   EXPECT_EQ(sent("player-1").size(), 2u);
   EXPECT_EQ(UserController::FailedCoinHst(), "");
   EXPECT_EQ(UserController::FailedRewardHst(), "");
+}
+
+// A present asked for by the account that leaves is its own: an answer, or a failure, that comes once
+// the device holds another account adds nothing there, then or at the next look into the box.
+TEST_F(Takeover, APresentAnsweredAfterALoadIsNotGrantedToTheAccountLoaded) {
+  FakeServer server;
+  Url::SetMain(server.Base());
+  auto encoded = [](const auto& record) {
+    platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(record);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  account.save_data.emplace();
+  account.save_data->data_ver = 1;
+  account.save_data->coin = 300;
+  account.save_data->puzzle_progress = 8;
+  Orbelle::Api::ServerShared::Present::PresentsMpo empty;
+  empty.presents.emplace();
+  Orbelle::Api::ServerShared::Present::PresentsMpo box = empty;
+  box.presents->push_back(Orbelle::Api::ServerShared::Present::PresentMpo{.id = 7, .item_data = "1_100"});
+  auto asked = [&](const char* path, const char* by = nullptr) {
+    int n = 0;
+    for (const auto& hit : server.Hits())
+      n += hit.path == path && (!by || testserver::FormOf(hit.body).front().second == by);
+    return n;
+  };
+
+  for (int status : {200, 500}) {
+    server.Answer("/Android/Takeover/Load", {.body = encoded(account)});
+    server.Answer("/Android/Present/LoadPresents", {{.body = encoded(box)}, {.body = encoded(empty)}});
+    server.Answer("/Android/Present/GetPresent",
+                  {.status = status, .body = encoded(empty), .delay = milliseconds(600)});
+    UserData::SetGenerateId("player-1");
+    UserData::SetCoin(40);
+    OpenHome();
+    ASSERT_TRUE(FramesUntil([] { return !screens.presents->manager.presentList.empty(); })) << status;
+    int before = asked("/Android/Present/GetPresent");
+    int looks = asked("/Android/Present/LoadPresents", "moved-id");
+    screens.presents->manager.GetPresent(7);
+    Frames(1);
+    Load("K7Q2M9XW4P", kPassword);
+    ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); })) << status;
+    ASSERT_EQ(asked("/Android/Present/GetPresent"), before + 1);
+    std::this_thread::sleep_for(milliseconds(700));  // the hand-over's answer is in
+    Seconds(TakeoverPanel::kReloadDelay + 1);
+    ASSERT_TRUE(FramesUntil([&] { return asked("/Android/Present/LoadPresents", "moved-id") > looks; }))
+        << status;
+    Seconds(1);
+    EXPECT_EQ(UserData::GenerateId(), "moved-id");
+    EXPECT_EQ(UserData::Coin(), 300) << status;
+    EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey)) << status;
+  }
 }
 
 }  // namespace
