@@ -173,6 +173,22 @@ TEST_F(LoginBonus, WhatTheServerHandedOverIsKeptWhenTheSceneIsLeftMeanwhile) {
   EXPECT_EQ(UserData::Coin(), 15);
 }
 
+// The bonus was asked for by the account that was on the device: if another account is loaded before
+// the answer, the day's goods and their history are not the loaded account's.
+TEST_F(LoginBonus, ABonusAnsweredAfterAnotherAccountIsLoadedIsNotGrantedToIt) {
+  hometest::Scene s = Arrive(3);
+  server.Answer(kGet, {.body = Bonus(1, 3), .delay = std::chrono::milliseconds(300)});
+  s.bonus->TapGetButton();
+  Frames(1);
+  UserData::SetGenerateId("moved-id");  // as a transfer load stores it, with the account's save
+  UserData::SetCoin(300);
+  ASSERT_TRUE(FramesUntil([&] { return !s.bonus->Connect(); }));
+  Frames(30);
+  EXPECT_EQ(UserData::Coin(), 300);
+  EXPECT_FALSE(s.bonus->getDialog->IsOpened());
+  EXPECT_TRUE(HitsOn(server, kHistory).empty());
+}
+
 TEST_F(LoginBonus, NoGrantWithoutTheServersYesOrWithoutACountedDay) {
   testenv::LogLines log;
   hometest::Scene s = Arrive(0);

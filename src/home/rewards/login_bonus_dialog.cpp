@@ -100,6 +100,9 @@ engine::Task<> LoginBonusDialog::Receive(engine::Ref<LoginBonusDialog> self, boo
     std::string version = platform::device::AppVersion();
     auto answer = co_await controller.GetLoginBonus(generateId, movie ? 1 : 0, version);
     if (!answer) throw std::runtime_error("the answer holds no record");
+    // An account loaded meanwhile is not the one that asked: the day's goods are not its to have.
+    if (UserData::GenerateId() != generateId)
+      throw std::runtime_error("another account was loaded before the answer came");
     if (answer->loginBonusFlag == kGranted) {
       std::optional<int> day = LoginBonusCycle::DayOf(UserData::TotalLogin());
       if (!day) throw std::runtime_error("no login day is counted, so no day's goods are known");
