@@ -409,4 +409,40 @@ TEST_F(Takeover, APresentAnsweredAfterALoadIsNotGrantedToTheAccountLoaded) {
   }
 }
 
+// The day's free-coin videos come back once a day for the account on the device: an account loaded
+// with its save gets its own day's when its bonus is due, even where this device's were given today.
+TEST_F(Takeover, TheLoadedAccountGetsItsOwnDaysFreeCoinVideos) {
+  FakeServer server;
+  Url::SetMain(server.Base());
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  account.save_data.emplace();
+  account.save_data->data_ver = 1;
+  account.save_data->puzzle_progress = 8;
+  account.save_data->free_coin_count = 0;  // yesterday's, spent on the other device
+  Orbelle::Api::ServerShared::User::UserMpo unsaved{.generate_id = "bare-id", .public_id = "BARE000001"};
+  auto encoded = [](const auto& record) {
+    platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(record);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  server.Answer("/Android/Takeover/Load", {{.body = encoded(unsaved)}, {.body = encoded(account)}});
+  UserData::SetGenerateId("player-1");
+  UserData::DailyReset();
+  UserData::SetFreeCoinCount(0);  // this device's player watched today's
+  OpenHome();
+
+  // Without a save the device keeps its own state, and with it the day it has had.
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(TakeoverPanel::kReloadDelay + 1);
+  UserData::DailyReset();
+  EXPECT_EQ(UserData::FreeCoinCount(), 0);
+
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  EXPECT_EQ(UserData::GenerateId(), "moved-id");
+  UserData::DailyReset();  // as its due bonus does on the arrival at Home
+  EXPECT_EQ(UserData::FreeCoinCount(), UserData::DailyFreeCoinCount);
+}
+
 }  // namespace

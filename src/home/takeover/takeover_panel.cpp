@@ -179,6 +179,7 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     // The account's save and its ids belong together: a run that ends half-way keeps neither.
     platform::PreferenceStore::Scope together;
     UserData::SetSaveData(answer->save_data);
+    if (answer->save_data) UserData::ForgetDailyReset();
     UserData::SetGenerateId(answer->generate_id);
     UserData::SetPublicId(answer->public_id);
     // The device now holds the loaded account, so its transfer id is the one just typed: the id this
