@@ -407,6 +407,22 @@ TEST_F(Takeover, APresentAnsweredAfterALoadIsNotGrantedToTheAccountLoaded) {
     EXPECT_EQ(UserData::Coin(), 300) << status;
     EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey)) << status;
   }
+
+  // A claim left by an earlier run, while the box could not be looked into before the load.
+  server.Answer("/Android/Takeover/Load", {.body = encoded(account)});
+  server.Answer("/Android/Present/LoadPresents", {{.status = 500}, {.body = encoded(empty)}});
+  UserData::SetGenerateId("player-1");
+  UserData::SetCoin(40);
+  platform::Prefs().SetString(present_claims::kStoreKey, "7_1_100");
+  int looks = asked("/Android/Present/LoadPresents", "moved-id");
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(TakeoverPanel::kReloadDelay + 1);
+  ASSERT_TRUE(FramesUntil([&] { return asked("/Android/Present/LoadPresents", "moved-id") > looks; }));
+  Seconds(1);
+  EXPECT_EQ(UserData::Coin(), 300);
+  EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey));
 }
 
 // The day's free-coin videos come back once a day for the account on the device: an account loaded

@@ -89,6 +89,8 @@ void Drop(int id) {
   Write(claims);
 }
 
+void DropAll() { Write({}); }
+
 void Settle(const std::vector<std::optional<Orbelle::Api::ServerShared::Present::PresentMpo>>& box) {
   std::vector<Claim> claims = Read();
   if (claims.empty()) return;

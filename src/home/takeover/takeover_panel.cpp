@@ -8,6 +8,7 @@
 #include "frame/loading_effect.h"
 #include "frame/localization.h"
 #include "frame/scene_transition.h"
+#include "home/presents/present_claims.h"
 #include "platform/preference_store.h"
 #include "server/controllers/takeover_controller.h"
 #include "server/controllers/user_controller.h"
@@ -180,6 +181,7 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     platform::PreferenceStore::Scope together;
     UserData::SetSaveData(answer->save_data);
     if (answer->save_data) UserData::ForgetDailyReset();
+    present_claims::DropAll();
     UserData::SetGenerateId(answer->generate_id);
     UserData::SetPublicId(answer->public_id);
     // The device now holds the loaded account, so its transfer id is the one just typed: the id this
