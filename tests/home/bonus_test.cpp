@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
@@ -187,6 +188,24 @@ TEST_F(LoginBonus, ABonusAnsweredAfterAnotherAccountIsLoadedIsNotGrantedToIt) {
   EXPECT_EQ(UserData::Coin(), 300);
   EXPECT_FALSE(s.bonus->getDialog->IsOpened());
   EXPECT_TRUE(HitsOn(server, kHistory).empty());
+}
+
+// A check that comes back once another account is on the device speaks of the account that left: it
+// opens no calendar and brings no videos back.
+TEST_F(LoginBonus, ACheckAnsweredAfterAnotherAccountIsLoadedChangesNothing) {
+  testenv::LogLines log;
+  UserData::SetTotalLogin(9);
+  server.Answer(kCheck, {.body = Bonus(0, 3), .delay = std::chrono::milliseconds(300)});
+  engine::scenes::LoadNow("Home");
+  hometest::Scene s = hometest::Current();
+  ASSERT_TRUE(FramesUntil([&] { return !HitsOn(server, kCheck).empty(); }));
+  UserData::SetGenerateId("moved-id");                          // as a transfer load stores it
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the answer is in
+  Frames(30);
+  EXPECT_TRUE(log.Mentions("LoginBonusDialog.CheckLoginBonus : Failed"));
+  EXPECT_FALSE(s.bonus->IsOpened());
+  EXPECT_EQ(UserData::FreeCoinCount(), 0);
+  EXPECT_EQ(UserData::TotalLogin(), 9);
 }
 
 TEST_F(LoginBonus, NoGrantWithoutTheServersYesOrWithoutACountedDay) {
