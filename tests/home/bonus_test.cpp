@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "data/master/mst_data.h"
 #include "data/user/user_data.h"
@@ -171,6 +172,40 @@ TEST_F(LoginBonus, WhatTheServerHandedOverIsKeptWhenTheSceneIsLeftMeanwhile) {
   engine::scenes::LoadNow("Game");
   ASSERT_TRUE(FramesUntil([&] { return HitsOn(server, kHistory).size() == 1; }));
   EXPECT_EQ(UserData::Coin(), 15);
+}
+
+// The bonus was asked for by the account that was on the device: if another account is loaded before
+// the answer, the day's goods and their history are not the loaded account's.
+TEST_F(LoginBonus, ABonusAnsweredAfterAnotherAccountIsLoadedIsNotGrantedToIt) {
+  hometest::Scene s = Arrive(3);
+  server.Answer(kGet, {.body = Bonus(1, 3), .delay = std::chrono::milliseconds(300)});
+  s.bonus->TapGetButton();
+  Frames(1);
+  UserData::SetGenerateId("moved-id");  // as a transfer load stores it, with the account's save
+  UserData::SetCoin(300);
+  ASSERT_TRUE(FramesUntil([&] { return !s.bonus->Connect(); }));
+  Frames(30);
+  EXPECT_EQ(UserData::Coin(), 300);
+  EXPECT_FALSE(s.bonus->getDialog->IsOpened());
+  EXPECT_TRUE(HitsOn(server, kHistory).empty());
+}
+
+// A check that comes back once another account is on the device speaks of the account that left: it
+// opens no calendar and brings no videos back.
+TEST_F(LoginBonus, ACheckAnsweredAfterAnotherAccountIsLoadedChangesNothing) {
+  testenv::LogLines log;
+  UserData::SetTotalLogin(9);
+  server.Answer(kCheck, {.body = Bonus(0, 3), .delay = std::chrono::milliseconds(300)});
+  engine::scenes::LoadNow("Home");
+  hometest::Scene s = hometest::Current();
+  ASSERT_TRUE(FramesUntil([&] { return !HitsOn(server, kCheck).empty(); }));
+  UserData::SetGenerateId("moved-id");                          // as a transfer load stores it
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the answer is in
+  Frames(30);
+  EXPECT_TRUE(log.Mentions("LoginBonusDialog.CheckLoginBonus : Failed"));
+  EXPECT_FALSE(s.bonus->IsOpened());
+  EXPECT_EQ(UserData::FreeCoinCount(), 0);
+  EXPECT_EQ(UserData::TotalLogin(), 9);
 }
 
 TEST_F(LoginBonus, NoGrantWithoutTheServersYesOrWithoutACountedDay) {

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <thread>
 
 #include "data/user/user_data.h"
 #include "data/user/user_store.h"
 #include "frame/loading_effect.h"
+#include "home/presents/present_claims.h"
+#include "home/presents/present_manager.h"
 #include "home/takeover/takeover_panel.h"
 #include "platform/msgpack_record.h"
 #include "server/controllers/takeover_controller.h"
 #include "server/controllers/user_controller.h"
 #include "server/fake_server.h"
 #include "server/records/user_mpo.h"
+#include "server/reports/server_reports.h"
 #include "story_fixture.h"
 #include "support/frames.h"
 #include "support/server_program.h"
@@ -307,6 +311,154 @@ TEST_F(Takeover, AnAccountTheServerHandedOverIsStoredWhenThePlayerHasLeft) {
     return false;
   }));
   EXPECT_TRUE(FramesUntil([] { return !LoadingEffect::IsLoading(); }));
+}
+
+// History that waited on this device was earned by the account that leaves: it goes out under that
+// account's id, and none of it is credited to the account loaded.
+TEST_F(Takeover, HistoryLeftWaitingGoesOutUnderTheAccountThatEarnedIt) {
+  using Orbelle::Controllers::UserController;
+  FakeServer server;
+  Url::SetMain(server.Base());
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(account);
+  server.Answer("/Android/Takeover/Load", {.body = std::string(bytes.begin(), bytes.end())});
+  UserData::SetGenerateId("player-1");
+  UserController::SetFailedCoinHst("3_15_100");
+  UserController::SetFailedRewardHst("2");
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  ASSERT_EQ(UserData::GenerateId(), "moved-id");
+  server_reports::SendHistory("1_5_105", "");
+
+  auto sent = [&](const std::string& id) {
+    std::vector<std::pair<std::string, std::string>> histories;
+    for (const auto& hit : server.Hits()) {
+      if (hit.path != "/Android/User/InsertHistory") continue;
+      auto form = testserver::FormOf(hit.body);
+      if (form.at(0).second == id) histories.emplace_back(form.at(1).second, form.at(2).second);
+    }
+    return histories;
+  };
+  ASSERT_TRUE(FramesUntil([&] { return !sent("moved-id").empty(); }));
+  Seconds(1);
+  EXPECT_EQ(sent("moved-id"), (std::vector<std::pair<std::string, std::string>>{{"1_5_105", ""}}));
+  EXPECT_EQ(sent("player-1"), (std::vector<std::pair<std::string, std::string>>{{"3_15_100", "2"}}));
+
+  // Refused: the leaving account's texts are dropped, not kept for the account now on the device.
+  UserData::SetGenerateId("player-1");
+  UserController::SetFailedCoinHst("3_15_100");
+  server.Answer("/Android/User/InsertHistory", {.status = 500});
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(1);
+  EXPECT_EQ(sent("player-1").size(), 2u);
+  EXPECT_EQ(UserController::FailedCoinHst(), "");
+  EXPECT_EQ(UserController::FailedRewardHst(), "");
+}
+
+// A present asked for by the account that leaves is its own: an answer, or a failure, that comes once
+// the device holds another account adds nothing there, then or at the next look into the box.
+TEST_F(Takeover, APresentAnsweredAfterALoadIsNotGrantedToTheAccountLoaded) {
+  FakeServer server;
+  Url::SetMain(server.Base());
+  auto encoded = [](const auto& record) {
+    platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(record);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  account.save_data.emplace();
+  account.save_data->data_ver = 1;
+  account.save_data->coin = 300;
+  account.save_data->puzzle_progress = 8;
+  Orbelle::Api::ServerShared::Present::PresentsMpo empty;
+  empty.presents.emplace();
+  Orbelle::Api::ServerShared::Present::PresentsMpo box = empty;
+  box.presents->push_back(Orbelle::Api::ServerShared::Present::PresentMpo{.id = 7, .item_data = "1_100"});
+  auto asked = [&](const char* path, const char* by = nullptr) {
+    int n = 0;
+    for (const auto& hit : server.Hits())
+      n += hit.path == path && (!by || testserver::FormOf(hit.body).front().second == by);
+    return n;
+  };
+
+  for (int status : {200, 500}) {
+    server.Answer("/Android/Takeover/Load", {.body = encoded(account)});
+    server.Answer("/Android/Present/LoadPresents", {{.body = encoded(box)}, {.body = encoded(empty)}});
+    server.Answer("/Android/Present/GetPresent",
+                  {.status = status, .body = encoded(empty), .delay = milliseconds(600)});
+    UserData::SetGenerateId("player-1");
+    UserData::SetCoin(40);
+    OpenHome();
+    ASSERT_TRUE(FramesUntil([] { return !screens.presents->manager.presentList.empty(); })) << status;
+    int before = asked("/Android/Present/GetPresent");
+    int looks = asked("/Android/Present/LoadPresents", "moved-id");
+    screens.presents->manager.GetPresent(7);
+    Frames(1);
+    Load("K7Q2M9XW4P", kPassword);
+    ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); })) << status;
+    ASSERT_EQ(asked("/Android/Present/GetPresent"), before + 1);
+    std::this_thread::sleep_for(milliseconds(700));  // the hand-over's answer is in
+    Seconds(TakeoverPanel::kReloadDelay + 1);
+    ASSERT_TRUE(FramesUntil([&] { return asked("/Android/Present/LoadPresents", "moved-id") > looks; }))
+        << status;
+    Seconds(1);
+    EXPECT_EQ(UserData::GenerateId(), "moved-id");
+    EXPECT_EQ(UserData::Coin(), 300) << status;
+    EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey)) << status;
+  }
+
+  // A claim left by an earlier run, while the box could not be looked into before the load.
+  server.Answer("/Android/Takeover/Load", {.body = encoded(account)});
+  server.Answer("/Android/Present/LoadPresents", {{.status = 500}, {.body = encoded(empty)}});
+  UserData::SetGenerateId("player-1");
+  UserData::SetCoin(40);
+  platform::Prefs().SetString(present_claims::kStoreKey, "7_1_100");
+  int looks = asked("/Android/Present/LoadPresents", "moved-id");
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(TakeoverPanel::kReloadDelay + 1);
+  ASSERT_TRUE(FramesUntil([&] { return asked("/Android/Present/LoadPresents", "moved-id") > looks; }));
+  Seconds(1);
+  EXPECT_EQ(UserData::Coin(), 300);
+  EXPECT_FALSE(platform::Prefs().HasKey(present_claims::kStoreKey));
+}
+
+// The day's free-coin videos come back once a day for the account on the device: an account loaded
+// with its save gets its own day's when its bonus is due, even where this device's were given today.
+TEST_F(Takeover, TheLoadedAccountGetsItsOwnDaysFreeCoinVideos) {
+  FakeServer server;
+  Url::SetMain(server.Base());
+  Orbelle::Api::ServerShared::User::UserMpo account{.generate_id = "moved-id", .public_id = "MOVED00001"};
+  account.save_data.emplace();
+  account.save_data->data_ver = 1;
+  account.save_data->puzzle_progress = 8;
+  account.save_data->free_coin_count = 0;  // yesterday's, spent on the other device
+  Orbelle::Api::ServerShared::User::UserMpo unsaved{.generate_id = "bare-id", .public_id = "BARE000001"};
+  auto encoded = [](const auto& record) {
+    platform::msgpack::Bytes bytes = platform::msgpack::EncodeAs(record);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  server.Answer("/Android/Takeover/Load", {{.body = encoded(unsaved)}, {.body = encoded(account)}});
+  UserData::SetGenerateId("player-1");
+  UserData::DailyReset();
+  UserData::SetFreeCoinCount(0);  // this device's player watched today's
+  OpenHome();
+
+  // Without a save the device keeps its own state, and with it the day it has had.
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  Seconds(TakeoverPanel::kReloadDelay + 1);
+  UserData::DailyReset();
+  EXPECT_EQ(UserData::FreeCoinCount(), 0);
+
+  OpenHome();
+  Load("K7Q2M9XW4P", kPassword);
+  ASSERT_TRUE(FramesUntil([] { return NoticeSays(TakeoverPanel::kLoaded); }));
+  EXPECT_EQ(UserData::GenerateId(), "moved-id");
+  UserData::DailyReset();  // as its due bonus does on the arrival at Home
+  EXPECT_EQ(UserData::FreeCoinCount(), UserData::DailyFreeCoinCount);
 }
 
 }  // namespace

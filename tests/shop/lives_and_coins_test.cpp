@@ -1,5 +1,7 @@
 // Lives, the deposit and free coins: the out-of-lives dialog and the life rows, the countdown, the
 // deposit's meter and payout, videos that pay once, and the counting labels.
+#include <limits>
+
 #include "../data/player_clock.h"
 #include "data/user/user_store.h"
 #include "engine/controls/button.h"
@@ -198,6 +200,31 @@ TEST_F(LifeAndCoinScreens, FreeCoinsPayFiveAVideoOnceAndNoThirdVideoWhileTheDial
   ASSERT_TRUE(Until([&] { return CoinHistory().size() == 2; }));
   EXPECT_EQ(CoinHistory(), (std::vector<std::string>{"1_5_15", "1_5_20"}));
   EXPECT_EQ(RewardHistory(), (std::vector<int>{1, 1}));
+}
+
+// A balance near the top, as a present or a restored save can bring, stops there: it never wraps
+// round to a debt.
+TEST_F(LifeAndCoinScreens, AVideoOrAPayoutStopsCoinsAtTheTopOfTheirRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  UserData::SetCoin(kMost - 2);
+  UserData::SetFreeCoinCount(2);
+  freeCoin->Open();
+  Frames(40);
+  ASSERT_TRUE(Tap(freeCoin->node(), "videoButton"));
+  Watch(true);
+  EXPECT_EQ(UserData::Coin(), kMost);
+  EXPECT_EQ(UserData::FreeCoinCount(), 1);
+  freeCoin->CloseAll();
+  Frames(40);
+
+  UserData::SetCoin(kMost - 100);
+  UserData::SetDeposit(320);
+  deposit->Open();
+  Frames(40);
+  ASSERT_TRUE(Tap(deposit->node(), "purchaseButton"));
+  ASSERT_TRUE(Tap(sheet->node(), "confirmButton"));
+  EXPECT_EQ(UserData::Coin(), kMost);
+  EXPECT_EQ(UserData::Deposit(), 0);
 }
 
 TEST_F(LifeAndCoinScreens, AVideoThatFailsPaysNothingAndLetsThePlayerTryAgain) {

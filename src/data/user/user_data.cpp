@@ -230,3 +230,4 @@ void UserData::DailyReset() {
 }
 
 int UserData::DailyResetDay() { return ReadInt(DailyResetDayKey, 0); }
+void UserData::ForgetDailyReset() { Delete(DailyResetDayKey); }

@@ -151,6 +151,9 @@ class UserData {
   static void DailyReset();
   // The local date (yyyymmdd) of the last DailyReset that reset; 0 before the first.
   static int DailyResetDay();
+  // The day's reset was this device's account's: an account loaded with its own save has not had
+  // its day here yet, so its next DailyReset resets.
+  static void ForgetDailyReset();
 
   // Lives: one comes back every LifeRecoveryTime seconds up to LifeMax; grants may pass it.
   static int GetLife();

@@ -82,6 +82,15 @@ void Grant(int id, const Item& item) {
 
 void Fail(int id) { Out().erase(id); }
 
+void Drop(int id) {
+  Out().erase(id);
+  std::vector<Claim> claims = Read();
+  Close(claims, id);
+  Write(claims);
+}
+
+void DropAll() { Write({}); }
+
 void Settle(const std::vector<std::optional<Orbelle::Api::ServerShared::Present::PresentMpo>>& box) {
   std::vector<Claim> claims = Read();
   if (claims.empty()) return;

@@ -18,6 +18,12 @@ void Open(int id, const Item& item);
 void Grant(int id, const Item& item);
 // The request failed: the claim waits for the next load of the box.
 void Fail(int id);
+// The answer came once the device held another account: the present was that account's, so the claim
+// is closed with nothing added here.
+void Drop(int id);
+// Another account is loaded onto the device: every stored claim was the leaving account's, whose box
+// this device no longer looks into, so they are closed with nothing added.
+void DropAll();
 // After a load of the box: claims of this run's requests still out wait; the others are granted
 // when their present has left the box, and dropped when it is still there.
 void Settle(const std::vector<std::optional<Orbelle::Api::ServerShared::Present::PresentMpo>>& box);

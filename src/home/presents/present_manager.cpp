@@ -36,11 +36,22 @@ void PresentManager::GetPresent(int id) {
 
 engine::Task<> PresentManager::Receive(engine::Ref<PresentManager> manager, int id, Item item) {
   std::optional<PresentsMpo> answer;
+  std::string generateId = UserData::GenerateId();
+  bool failed = false;
   try {
     Orbelle::Controllers::PresentController controller(Url::Main());
-    answer = co_await controller.GetPresent(UserData::GenerateId(), id);
+    answer = co_await controller.GetPresent(generateId, id);
   } catch (const std::exception& e) {
     engine::log::Error("PresentManager.GetPresent : Failed PresentController.GetPresent() {}", e.what());
+    failed = true;
+  }
+  // An account loaded meanwhile is not the one that asked: the present is not its to have.
+  if (UserData::GenerateId() != generateId) {
+    present_claims::Drop(id);
+    if (manager) manager->Received(id);
+    co_return;
+  }
+  if (failed) {
     present_claims::Fail(id);
     if (manager) manager->Received(id);
     co_return;

@@ -29,6 +29,7 @@ using Orbelle::Controllers::UserController;
 
 constexpr int kDueToday = 0;  // the check's flag: today's bonus has not been taken
 constexpr int kGranted = 1;   // the reception's flag: the server has handed it over
+constexpr const char* kAnotherAccount = "another account was loaded before the answer came";
 
 // Today's place in the calendar. A count below 1 (no login counted) shows the first week unmarked.
 struct CalendarDay {
@@ -46,8 +47,11 @@ CalendarDay Today() {
 engine::Task<> LoginBonusDialog::CheckLoginBonus() {
   try {
     UserController controller(Url::Main());
-    auto answer = co_await controller.CheckLoginBonus(UserData::GenerateId());
+    std::string generateId = UserData::GenerateId();
+    auto answer = co_await controller.CheckLoginBonus(generateId);
     if (!answer) throw std::runtime_error("the answer holds no record");
+    // An account loaded meanwhile is not the one whose day this is.
+    if (UserData::GenerateId() != generateId) throw std::runtime_error(kAnotherAccount);
     if (answer->loginBonusFlag == kDueToday) {
       UserData::SetTotalLogin(answer->loginBonusDays);
       Open();
@@ -100,6 +104,8 @@ engine::Task<> LoginBonusDialog::Receive(engine::Ref<LoginBonusDialog> self, boo
     std::string version = platform::device::AppVersion();
     auto answer = co_await controller.GetLoginBonus(generateId, movie ? 1 : 0, version);
     if (!answer) throw std::runtime_error("the answer holds no record");
+    // An account loaded meanwhile is not the one that asked: the day's goods are not its to have.
+    if (UserData::GenerateId() != generateId) throw std::runtime_error(kAnotherAccount);
     if (answer->loginBonusFlag == kGranted) {
       std::optional<int> day = LoginBonusCycle::DayOf(UserData::TotalLogin());
       if (!day) throw std::runtime_error("no login day is counted, so no day's goods are known");

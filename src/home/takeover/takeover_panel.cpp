@@ -8,10 +8,12 @@
 #include "frame/loading_effect.h"
 #include "frame/localization.h"
 #include "frame/scene_transition.h"
+#include "home/presents/present_claims.h"
 #include "platform/preference_store.h"
 #include "server/controllers/takeover_controller.h"
 #include "server/controllers/user_controller.h"
 #include "server/network/url.h"
+#include "server/reports/server_reports.h"
 
 namespace {
 
@@ -178,6 +180,8 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     // The account's save and its ids belong together: a run that ends half-way keeps neither.
     platform::PreferenceStore::Scope together;
     UserData::SetSaveData(answer->save_data);
+    if (answer->save_data) UserData::ForgetDailyReset();
+    present_claims::DropAll();
     UserData::SetGenerateId(answer->generate_id);
     UserData::SetPublicId(answer->public_id);
     // The device now holds the loaded account, so its transfer id is the one just typed: the id this
@@ -189,6 +193,8 @@ engine::Task<> TakeoverPanel::LoadFlow(engine::Ref<TakeoverPanel> self, std::str
     if (self) self->OpenNotice(kLoadFailed);
     co_return;
   }
+  // Coins and rewards earned here by the account that left are its own, not the loaded one's.
+  server_reports::HandOverHistory(generateId);
   try {
     co_await Orbelle::Controllers::UserController(Url::Main()).FinishRestore(UserData::GenerateId());
   } catch (const std::exception& e) {

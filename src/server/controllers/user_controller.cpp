@@ -92,6 +92,11 @@ engine::Task<> UserController::InsertHistory(const std::string& generate_id, con
   return SendHistoryInTurn(FunctionAddress("InsertHistory"), generate_id, coin_hst, reward_hst, app_ver);
 }
 
+engine::Task<> UserController::HandOverHistory(const std::string& generate_id,
+                                               const std::string& app_ver) const {
+  return SendHistoryInTurn(FunctionAddress("InsertHistory"), generate_id, "", "", app_ver, Undelivered::Drop);
+}
+
 engine::Task<> UserController::KeepHistory(const std::string& coin_hst, const std::string& reward_hst) {
   return SendHistoryInTurn("", "", coin_hst, reward_hst, "");
 }
@@ -138,7 +143,7 @@ std::string Joined(const std::string& waiting, const std::string& fresh) {
 
 engine::Task<> UserController::SendHistoryInTurn(std::string address, std::string generate_id,
                                                  std::string coin_hst, std::string reward_hst,
-                                                 std::string app_ver) {
+                                                 std::string app_ver, Undelivered undelivered) {
   PlaceInLine place;
   std::weak_ptr<HistoryTurn> turn = place.Turn();
   co_await engine::Until([turn] {
@@ -148,6 +153,11 @@ engine::Task<> UserController::SendHistoryInTurn(std::string address, std::strin
 
   std::string coinText = Joined(FailedCoinHst(), coin_hst);
   std::string rewardText = Joined(FailedRewardHst(), reward_hst);
+  if (undelivered == Undelivered::Drop) {
+    if (coinText.empty() && rewardText.empty()) co_return;
+    SetFailedCoinHst("");
+    SetFailedRewardHst("");
+  }
   FormFields form{
       {"generate_id", generate_id}, {"coin_hst", coinText}, {"reward_hst", rewardText}, {"app_ver", app_ver}};
   try {
@@ -157,6 +167,7 @@ engine::Task<> UserController::SendHistoryInTurn(std::string address, std::strin
     SetFailedRewardHst("");
   } catch (const std::exception& e) {
     engine::log::Write(engine::LogLevel::Error, e.what());
+    if (undelivered == Undelivered::Drop) co_return;
     SetFailedCoinHst(coinText);
     SetFailedRewardHst(rewardText);
   }

@@ -49,6 +49,11 @@ class UserController : public ControllerBase, public Api::ServerShared::User::IU
   engine::Task<> InsertHistory(const std::string& generate_id, const std::string& coin_hst,
                                const std::string& reward_hst, const std::string& app_ver) const;
 
+  // For an account that leaves this device (a transfer load): what waits goes out once, in turn, under
+  // that account's id, and leaves the queue at once, so that none of it is sent later under the id of
+  // the account that comes in. A failure is logged and the texts are dropped.
+  engine::Task<> HandOverHistory(const std::string& generate_id, const std::string& app_ver) const;
+
   // For when there is no server to send to: the texts join the waiting ones as a failed call's would,
   // in turn with the history calls in flight, and the reason is logged.
   static engine::Task<> KeepHistory(const std::string& coin_hst, const std::string& reward_hst);
@@ -66,9 +71,11 @@ class UserController : public ControllerBase, public Api::ServerShared::User::IU
   static void SetFailedRewardHst(const std::string& value);
 
  private:
+  enum class Undelivered { Wait, Drop };
   // Without an address (empty) nothing is sent: the texts wait as a failed call's would.
   static engine::Task<> SendHistoryInTurn(std::string address, std::string generate_id, std::string coin_hst,
-                                          std::string reward_hst, std::string app_ver);
+                                          std::string reward_hst, std::string app_ver,
+                                          Undelivered undelivered = Undelivered::Wait);
 };
 
 }  // namespace Orbelle::Controllers

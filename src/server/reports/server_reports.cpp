@@ -77,6 +77,12 @@ void SendHistory(const std::string& coinHst, const std::string& rewardHst) {
                                                         platform::device::AppVersion()));
 }
 
+void HandOverHistory(const std::string& leavingGenerateId) {
+  std::optional<std::string> address = ServerAddress();
+  if (!address) return;  // an account only leaves through the server
+  engine::Detach(UserController(*address).HandOverHistory(leavingGenerateId, platform::device::AppVersion()));
+}
+
 void SendSave() {
   if (saving) {
     saveWaiting = true;

@@ -20,6 +20,9 @@ std::string RewardHistory(Orbelle::Api::ServerShared::Data::RewardType type);
 
 // Coin and reward history with the app's version; either text may be empty.
 void SendHistory(const std::string& coinHst, const std::string& rewardHst);
+// The history still waiting, sent once under the id of an account that is leaving this device, and
+// dropped if that fails: the account that comes in is never credited with it.
+void HandOverHistory(const std::string& leavingGenerateId);
 // The save data: after any save in flight, with the state as it then is.
 void SendSave();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/user/counts.h"
 #include "data/user/user_data.h"
 #include "engine/controls/button.h"
 #include "engine/draw/image.h"
@@ -81,7 +82,7 @@ int DepositDialog::PayOut() {
   {
     platform::PreferenceStore::Scope commit;
     paid = UserData::Deposit();
-    UserData::SetCoin(UserData::Coin() + paid);
+    UserData::SetCoin(counts::Add(UserData::Coin(), paid));
     UserData::SetDeposit(0);
   }
   server_reports::SendSave();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/user/counts.h"
 #include "data/user/user_data.h"
 #include "engine/controls/button.h"
 #include "engine/core/format.h"
@@ -39,7 +40,7 @@ bool FreeCoinDialog::GrantFreeCoin() {
   if (UserData::FreeCoinCount() <= 0) return false;
   {
     platform::PreferenceStore::Scope commit;
-    UserData::SetCoin(UserData::Coin() + kCoinsPerVideo);
+    UserData::SetCoin(counts::Add(UserData::Coin(), kCoinsPerVideo));
     UserData::SetFreeCoinCount(UserData::FreeCoinCount() - 1);
   }
   server_reports::SendHistory(server_reports::CoinHistory(CoinType::FreeCoin, kCoinsPerVideo),
