@@ -193,6 +193,24 @@ TEST_F(Kit, ASwitchShowsItsOnOrOffPictureAsTapsTurnIt) {
   EXPECT_EQ(sprite("switchOff"), off);
 }
 
+// A switch, a dropdown and the dropdown's options click as the buttons do.
+TEST_F(Kit, SwitchesAndDropdownsSoundTheirTaps) {
+  ASSERT_GT(engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds"), 0);
+  Open();
+  Node& root = engine::scenes::Active()->root();
+  auto* dropdown = root.FindDeep("dropdown")->Get<engine::Dropdown>();
+  engine::audio::TakePlayed();
+  Tap(ScreenCentre(*root.FindDeep("switchOff")));
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "the switch";
+  Tap(ScreenCentre(dropdown->node()));
+  ASSERT_TRUE(dropdown->IsExpanded());
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "the dropdown";
+  Tap(ScreenCentre(*dropdown->node().Find("list")->FindDeep("item 1")));
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "an option";
+  engine::audio::Close();
+}
+
 TEST_F(Kit, SmallButtonsStillTakeTapsOnEightyUnits) {
   Open();
   Node* close = engine::scenes::Active()->root().FindDeep("close");
