@@ -172,9 +172,17 @@ TEST_F(HomeScreens, TheBonusDaysAlreadyTakenWearTheMarkOfThePlayersLanguageAndFo
     screens.bonus->todayObject[2]->SetActive(true);
     Frames(40);
     testenv::SavePicture(std::string("home-bonus-taken") + (language ? "-en" : "-ja"));
-    for (std::size_t day = 0; day < 2; ++day)
-      EXPECT_EQ(screens.bonus->alreadyGetObject[day]->Get<engine::Image>()->GetSprite(),
-                language ? tick : stamp);
+    for (std::size_t day = 0; day < 2; ++day) {
+      Node& mark = *screens.bonus->alreadyGetObject[day];
+      EXPECT_EQ(mark.Get<engine::Image>()->GetSprite(), language ? tick : stamp);
+      // The mark covers the coin and leaves the day's name and its amount in sight.
+      Node& cell = *mark.parent();
+      auto top = [](Node& n) { return n.rect().TransformPoint({0, n.rect().LocalRect().YMax()}).y; };
+      auto bottom = [](Node& n) { return n.rect().TransformPoint({0, n.rect().LocalRect().y}).y; };
+      EXPECT_LE(top(mark), bottom(screens.bonus->dayTexts[day]->node()) + 0.5f);
+      EXPECT_GE(bottom(mark), top(*cell.Find("amount")) - 0.5f);
+      EXPECT_GE(top(mark), top(*cell.Find("coin")));
+    }
     // The settings switch the language while the window is open.
     Localization::Initialize(1 - language);
     Frames(1);
