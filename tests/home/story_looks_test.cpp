@@ -25,7 +25,7 @@ class Looks : public storytest::HomeScreensTest {
   // The screen as it stands: its picture kept, and its wrapped texts read for stranded words.
   static void Look(const std::string& name) {
     testenv::SavePicture(name);
-    for (const std::string& stranded : testenv::StrandedTails(engine::scenes::Active()->root()))
+    for (const std::string& stranded : testenv::StrandedTails(engine::scenes::Active()->root(), true))
       ADD_FAILURE() << name << ": " << stranded;
   }
 };

@@ -62,15 +62,16 @@ inline std::string StrandedTail(engine::Text& label) {
   return {};
 }
 
-// Each shown label of our own words under `root` that wraps and strands a tail, as "path: tail".
-inline std::vector<std::string> StrandedTails(engine::Node& root) {
+// Each shown label under `root` that wraps and strands a tail, as "path: tail". With `oursOnly`,
+// only the labels that show a text of ours by its key, not what a server or a player wrote.
+inline std::vector<std::string> StrandedTails(engine::Node& root, bool oursOnly = false) {
   std::vector<std::string> found;
   if (!root.ActiveInHierarchy()) return found;
   auto* label = root.Get<engine::Text>();
-  if (label && label->Wrap() && root.Get<LocalizationText>())
+  if (label && label->Wrap() && (!oursOnly || root.Get<LocalizationText>()))
     if (std::string tail = StrandedTail(*label); !tail.empty()) found.push_back(root.Path() + ": " + tail);
   for (std::size_t i = 0; i < root.ChildCount(); ++i)
-    for (std::string& more : StrandedTails(root.Child(i))) found.push_back(std::move(more));
+    for (std::string& more : StrandedTails(root.Child(i), oursOnly)) found.push_back(std::move(more));
   return found;
 }
 
