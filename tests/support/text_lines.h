@@ -38,12 +38,14 @@ inline std::string LastLine(engine::Text& label) {
   return line;
 }
 
-// What the label's own wrapping leaves alone at the end of a paragraph: a single word where words
+// What the label's own wrapping, as shown, leaves alone at the end of a paragraph: a single word where words
 // are spaced, fewer than a handful of characters where they are not (a Japanese line broken just
 // before its last syllables). Empty when every paragraph ends well.
 inline std::string StrandedTail(engine::Text& label) {
   constexpr int kFewestUnspaced = 8;
-  auto layout = LaidOut(label);
+  label.UsedFontSize();  // lays the text out as it is shown, shrunk to fit where it must be
+  const engine::text::TextLayout* layout = label.Layout();
+  if (!layout) return {};
   const std::string& text = label.GetText();
   auto byte = [&](int codePoint) {
     return static_cast<std::size_t>(layout->characterBytes[static_cast<std::size_t>(codePoint)]);
