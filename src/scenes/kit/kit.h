@@ -24,8 +24,8 @@ class ScrollRect;
 class Toggle;
 }  // namespace engine
 class LoadingEffect;
-class TapSound;
 class SceneTransition;
+class TapSound;
 class UIAnimation;
 
 namespace kit {
