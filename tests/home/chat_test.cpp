@@ -7,6 +7,7 @@
 #include "home/social/chat_manager.h"
 #include "home/social/chat_message.h"
 #include "story_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -158,6 +159,25 @@ TEST_F(Chat, BubblesAreAsNarrowAsTheirTextUpToTheirWidest) {
     else
       EXPECT_FLOAT_EQ(width, MessageNode::MaxTextWidth) << text;
     bubble.textRect->rect().SetSizeWithCurrentAnchors(0, MessageNode::MaxTextWidth);
+  }
+}
+
+// Every message of the story in a bubble, in both languages: none leaves a word or a syllable
+// alone on its last line.
+TEST_F(Chat, NoMessageLeavesAWordAloneInItsBubble) {
+  UserData::SetStoryProgress(4);
+  Sns().Open();
+  Sns().OpenMessage(1);
+  Frames(2);
+  MessageNode& bubble = *Messages().nodes[0];
+  for (int language : {0, 1}) {
+    Localization::Initialize(language);
+    for (const std::string& key : Localization::Keys()) {
+      if (key.rfind("msg", 0) != 0) continue;
+      bubble.textRect->rect().SetSizeWithCurrentAnchors(0, MessageNode::MaxTextWidth);
+      bubble.SetMessage(key);
+      EXPECT_EQ(testenv::StrandedTail(*bubble.text), "") << key << ": " << bubble.text->GetText();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Every screen of the story, the social network, the presents box and the transfer, opened in both
-// languages at the end of the story: each finds all its pictures and texts. With
-// ORBELLE_SAVE_PICTURES set, each is saved as a picture to be looked at.
+// languages at the end of the story: each finds all its pictures and texts, and no text of ours
+// leaves a word alone on its last line. With ORBELLE_SAVE_PICTURES set, each is saved as a picture
+// to be looked at.
 #include <gtest/gtest.h>
 
 #include "data/master/mst_data.h"
@@ -12,13 +13,22 @@
 #include "home/story/story_dialog.h"
 #include "home/takeover/takeover_panel.h"
 #include "story_fixture.h"
+#include "support/text_lines.h"
 
 namespace {
 
 using storytest::screens;
 namespace Present = Orbelle::Api::ServerShared::Present;
 
-class Looks : public storytest::HomeScreensTest {};
+class Looks : public storytest::HomeScreensTest {
+ protected:
+  // The screen as it stands: its picture kept, and its wrapped texts read for stranded words.
+  static void Look(const std::string& name) {
+    testenv::SavePicture(name);
+    for (const std::string& stranded : testenv::StrandedTails(engine::scenes::Active()->root(), true))
+      ADD_FAILURE() << name << ": " << stranded;
+  }
+};
 
 PresentManager::PresentsMpo SomePresents() {
   PresentManager::PresentsMpo box;
@@ -50,22 +60,22 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     OpenHome();
     screens.chat->manager.Open();
     Seconds(1);
-    testenv::SavePicture("new-sns-profile" + suffix);
+    Look("new-sns-profile" + suffix);
     screens.chat->manager.OpenFriend();
     Seconds(1);
-    testenv::SavePicture("new-sns-friends" + suffix);
+    Look("new-sns-friends" + suffix);
     screens.chat->manager.OpenNotice();
     Seconds(1);
-    testenv::SavePicture("new-sns-notices" + suffix);
+    Look("new-sns-notices" + suffix);
     screens.chat->manager.Close();
     screens.presents->manager.SuccessLoad(PresentManager::PresentsMpo{.presents = {{}}});
     screens.presents->dialog.Open();
     Seconds(1);
-    testenv::SavePicture("new-presents" + suffix);
+    Look("new-presents" + suffix);
     screens.presents->dialog.Close();
     screens.takeover->Open();
     Seconds(1);
-    testenv::SavePicture("new-takeover-mode" + suffix);
+    Look("new-takeover-mode" + suffix);
     screens.takeover->modeDialog->Close();
     Seconds(1);
 
@@ -79,25 +89,25 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     UserData::SetStoryProgress(36);
     screens.story->grow.Open(nullptr, false);
     Seconds(1.2);
-    testenv::SavePicture("story-seed" + suffix);
+    Look("story-seed" + suffix);
     Seconds(3.2);
-    testenv::SavePicture("story-sprout" + suffix);
+    Look("story-sprout" + suffix);
     ASSERT_TRUE(FramesUntil([] { return !screens.story->grow.dialog->IsOpened(); }, 900));
     UserData::SetStoryProgress(37);
     screens.story->grow.Open(nullptr, false);
     Seconds(1.9);
-    testenv::SavePicture("story-water" + suffix);
+    Look("story-water" + suffix);
     Seconds(2.6);
-    testenv::SavePicture("story-bloom" + suffix);
+    Look("story-bloom" + suffix);
     ASSERT_TRUE(FramesUntil([] { return !screens.story->grow.dialog->IsOpened(); }, 900));
     UserData::SetStoryProgress(38);
     screens.story->capture.Open(nullptr, false);
     Seconds(0.43);
-    testenv::SavePicture("story-flash" + suffix);
+    Look("story-flash" + suffix);
     Seconds(1.8);
-    testenv::SavePicture("story-photo" + suffix);
+    Look("story-photo" + suffix);
     Seconds(1.5);
-    testenv::SavePicture("story-flight" + suffix);
+    Look("story-flight" + suffix);
     ASSERT_TRUE(FramesUntil([] { return !screens.story->capture.dialog->IsOpened(); }, 900));
 
     // The social network, with a day of notices come due.
@@ -106,20 +116,20 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     ChatManager& sns = screens.chat->manager;
     sns.Open();
     Seconds(1);
-    testenv::SavePicture("sns-profile" + suffix);
+    Look("sns-profile" + suffix);
     screens.chat->profile.photoList[8]->TapPhotoButton();
     Seconds(1);
-    testenv::SavePicture("sns-photo" + suffix);
+    Look("sns-photo" + suffix);
     sns.photoBigDialog->Close();
     sns.OpenFriend();
     Seconds(1);
-    testenv::SavePicture("sns-friends" + suffix);
+    Look("sns-friends" + suffix);
     sns.OpenMessage(1);
     Seconds(1);
-    testenv::SavePicture("sns-chat" + suffix);
+    Look("sns-chat" + suffix);
     sns.OpenNotice();
     Seconds(1);
-    testenv::SavePicture("sns-notices" + suffix);
+    Look("sns-notices" + suffix);
     sns.Close();
     Seconds(1);
 
@@ -127,7 +137,7 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     screens.presents->manager.SuccessLoad(SomePresents());
     screens.presents->dialog.Open();
     Seconds(1);
-    testenv::SavePicture("presents" + suffix);
+    Look("presents" + suffix);
     screens.presents->dialog.Close();
     Seconds(1);
 
@@ -135,30 +145,30 @@ TEST_F(Looks, EveryScreenFindsItsPicturesAndTextsInBothLanguages) {
     TakeoverPanel& panel = *screens.takeover;
     panel.Open();
     Seconds(1);
-    testenv::SavePicture("takeover-mode" + suffix);
+    Look("takeover-mode" + suffix);
     panel.OpenRegister();
     panel.passwordInputField->SetText("flowers123");
     Seconds(1);
-    testenv::SavePicture("takeover-register" + suffix);
+    Look("takeover-register" + suffix);
     panel.registerDialog->Close();
     panel.OpenLoad();
     Seconds(1);
-    testenv::SavePicture("takeover-load" + suffix);
+    Look("takeover-load" + suffix);
     panel.loadDialog->Close();
     panel.takeoverIdText->SetText("K7Q2M9XW4P");
     panel.passwordText->SetText("flowers123");
     panel.registerCompleteDialog->Open();
     Seconds(1);
-    testenv::SavePicture("takeover-complete" + suffix);
+    Look("takeover-complete" + suffix);
     panel.registerCompleteDialog->Close();
     UserData::SetTakeoverId("K7Q2M9XW4P");
     panel.OpenChangePassword();
     Seconds(1);
-    testenv::SavePicture("takeover-change" + suffix);
+    Look("takeover-change" + suffix);
     panel.changePasswordDialog->Close();
     panel.OpenNotice(TakeoverPanel::kLoaded, true);
     Seconds(1);
-    testenv::SavePicture("takeover-notice" + suffix);
+    Look("takeover-notice" + suffix);
   }
   for (const std::string& line : log.At(engine::LogLevel::Warning)) {
     EXPECT_EQ(line.find("sprite"), std::string::npos) << line;

@@ -1,5 +1,5 @@
-// The puzzle scene's windows as scene data builds them: drawn in both languages, and every button
-// tapped through to what it is wired to.
+// The puzzle scene's windows as scene data builds them: drawn in both languages with no word left
+// alone on a line, and every button tapped through to what it is wired to.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +31,7 @@
 #include "scenes/kit/kit.h"
 #include "support/frames.h"
 #include "support/test_env.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -107,6 +108,12 @@ class GameDialogs : public ::testing::Test {
     engine::input::PointerUp(to);
     Frames(1);
   }
+  // The screen as it stands: its picture kept, and its wrapped texts read for stranded words.
+  static void Look(const std::string& name) {
+    testenv::SavePicture(name);
+    for (const std::string& stranded : testenv::StrandedTails(engine::scenes::Active()->root()))
+      ADD_FAILURE() << name << ": " << stranded;
+  }
   static void TapAt(engine::Vec2 at) {
     engine::input::PointerDown(at);
     Frames(1);
@@ -128,42 +135,42 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
                                             {Orbelle::Game::ClearCondition::Gold, screens.counters[1]},
                                             {Orbelle::Game::ClearCondition::Suitcase, screens.counters[2]}}));
     Frames(20);
-    testenv::SavePicture("game-start-banner" + lang);
+    Look("game-start-banner" + lang);
     Frames(42);
-    testenv::SavePicture("game-start-flight" + lang);
+    Look("game-start-flight" + lang);
     testenv::FramesUntil([&] { return show->done; });
 
     UserData::SetDeposit(250);
     screens.clear->Open(9999, true, nullptr);
     Frames(18);
-    testenv::SavePicture("game-clear-effect" + lang);
+    Look("game-clear-effect" + lang);
     Frames(50);
-    testenv::SavePicture("game-clear-card" + lang);
+    Look("game-clear-card" + lang);
     Frames(90);
-    testenv::SavePicture("game-clear" + lang);
+    Look("game-clear" + lang);
     screens.clear->Close();
     Frames(30);
 
     screens.offer->Open(true, 0, 90, nullptr, nullptr);
     Frames(200);
-    testenv::SavePicture("game-continue" + lang);
+    Look("game-continue" + lang);
     screens.offer->TimeOver();
     Frames(30);
     screens.failed->OpenImpossible(nullptr);
     Frames(40);
-    testenv::SavePicture("game-impossible" + lang);
+    Look("game-impossible" + lang);
     Tap("okButton");
     Frames(40);
-    testenv::SavePicture("game-failed" + lang);
+    Look("game-failed" + lang);
     screens.failed->failedDialog->Close();
     Frames(30);
 
     screens.pause->Open();
     Frames(40);
-    testenv::SavePicture("game-pause" + lang);
+    Look("game-pause" + lang);
     screens.pause->GameEndButton();
     Frames(40);
-    testenv::SavePicture("game-quit" + lang);
+    Look("game-quit" + lang);
     screens.pause->lifeLosCheckDialog->Close();
     screens.pause->pauseDialog->Close();
     Frames(30);
@@ -171,7 +178,7 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
     for (int stage : {3, 12, 14, 21, 28, 50, 61}) {
       screens.help->Open(stage);
       Frames(40);
-      testenv::SavePicture("game-help" + std::to_string(stage) + lang);
+      Look("game-help" + std::to_string(stage) + lang);
       if (stage == 12) {
         // Half way through a swipe to the second page.
         Node& view = *screens.help->CurrentHelp()->pageObjects[0].dispObject->parent()->parent();
@@ -183,12 +190,12 @@ TEST_F(GameDialogs, DrawnInBothLanguagesAtTheirMiddleAndEnd) {
           engine::input::PointerMove({from.x - 20.0f * static_cast<float>(i), from.y});
           Frames(1);
         }
-        testenv::SavePicture("game-help12-swipe" + lang);
+        Look("game-help12-swipe" + lang);
         engine::input::PointerUp({from.x - 160, from.y});
         Frames(12);
-        testenv::SavePicture("game-help12-glide" + lang);
+        Look("game-help12-glide" + lang);
         Frames(60);
-        testenv::SavePicture("game-help12-page2" + lang);
+        Look("game-help12-page2" + lang);
       }
       screens.help->dialog->Close();
       Frames(30);

@@ -18,6 +18,7 @@
 #include "frame/asset_folder.h"
 #include "frame/dialog_base.h"
 #include "frame/localization.h"
+#include "frame/localization_text.h"
 #include "frame/scene_transition.h"
 #include "home/rewards/login_bonus_dialog.h"
 #include "home/scene/home_manager.h"
@@ -26,8 +27,11 @@
 #include "home/story/story_post_effect.h"
 #include "scenes/home/home_screens.h"
 #include "scenes/home/story_dialogs.h"
+#include "scenes/home/support_dialogs.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shop/shop_screens.h"
 #include "support/test_env.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -50,6 +54,34 @@ void Build(engine::Scene& scene) {
   auto& manager = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
   screens.snsButton = &scenes::AddTabBar(shell.safe, manager).sns.node();
   screens.photo = &scenes::AddStoryDialogs(shell.popups, {.snsButton = screens.snsButton}).capture;
+}
+
+// Every window of the Home scene that holds words of ours, side by side.
+void BuildWindows(engine::Scene& scene) {
+  kit::Shell shell = kit::MakeShell(scene);
+  Node& tabs = kit::Fill(shell.safe, "screens");
+  scenes::AddHomeTab(tabs);
+  scenes::AddHelpTab(tabs, shell.popups);
+  scenes::AddLoginBonusDialog(shell.popups);
+  scenes::AddStageShortageDialog(shell.popups);
+  scenes::AddRateDialog(shell.popups);
+  scenes::AddLastStageDialog(shell.popups);
+  scenes::AddTreasureChestDialog(shell.popups);
+  scenes::PurchaseDialogs purchases = scenes::AddPurchaseDialogs(shell.popups);
+  ShopManager& shop = scenes::AddShop(tabs, purchases, scenes::ShopForm::Home);
+  scenes::AddLifeDialog(shell.popups, purchases, &shop, nullptr);
+  scenes::AddDepositDialog(shell.popups, purchases, nullptr);
+  scenes::AddFreeCoinDialog(shell.popups, nullptr);
+}
+
+// Each wrapped label under `node` that shows a text of ours by its key, shown or not, given that text.
+void KeyedLabels(Node& node, std::vector<engine::Text*>& found) {
+  auto* label = node.Get<engine::Text>();
+  if (auto* words = node.Get<LocalizationText>(); label && words && label->Wrap() && !words->key.empty()) {
+    label->SetText(Localization::GetText(words->key));
+    found.push_back(label);
+  }
+  for (std::size_t i = 0; i < node.ChildCount(); ++i) KeyedLabels(node.Child(i), found);
 }
 
 class HomeScreens : public ::testing::Test {
@@ -172,13 +204,36 @@ TEST_F(HomeScreens, TheBonusDaysAlreadyTakenWearTheMarkOfThePlayersLanguageAndFo
     screens.bonus->todayObject[2]->SetActive(true);
     Frames(40);
     testenv::SavePicture(std::string("home-bonus-taken") + (language ? "-en" : "-ja"));
-    for (std::size_t day = 0; day < 2; ++day)
-      EXPECT_EQ(screens.bonus->alreadyGetObject[day]->Get<engine::Image>()->GetSprite(),
-                language ? tick : stamp);
+    for (std::size_t day = 0; day < 2; ++day) {
+      Node& mark = *screens.bonus->alreadyGetObject[day];
+      EXPECT_EQ(mark.Get<engine::Image>()->GetSprite(), language ? tick : stamp);
+      // The mark covers the coin and leaves the day's name and its amount in sight.
+      Node& cell = *mark.parent();
+      auto top = [](Node& n) { return n.rect().TransformPoint({0, n.rect().LocalRect().YMax()}).y; };
+      auto bottom = [](Node& n) { return n.rect().TransformPoint({0, n.rect().LocalRect().y}).y; };
+      EXPECT_LE(top(mark), bottom(screens.bonus->dayTexts[day]->node()) + 0.5f);
+      EXPECT_GE(bottom(mark), top(*cell.Find("amount")) - 0.5f);
+      EXPECT_GE(top(mark), top(*cell.Find("coin")));
+    }
     // The settings switch the language while the window is open.
     Localization::Initialize(1 - language);
     Frames(1);
     EXPECT_EQ(screens.bonus->alreadyGetObject[0]->Get<engine::Image>()->GetSprite(), language ? stamp : tick);
+  }
+}
+
+TEST_F(HomeScreens, NoWindowLeavesAWordAloneOnTheLastLineOfAText) {
+  engine::scenes::Register("HomeWindows", BuildWindows);
+  for (int language : {0, 1}) {
+    UserData::SetLanguage(language);
+    Localization::Initialize(language);
+    engine::scenes::LoadNow("HomeWindows");
+    Frames(1);
+    std::vector<engine::Text*> labels;
+    KeyedLabels(engine::scenes::Active()->root(), labels);
+    EXPECT_GT(labels.size(), 10u);
+    for (engine::Text* label : labels)
+      EXPECT_EQ(testenv::StrandedTail(*label), "") << label->node().Path() << ": " << label->GetText();
   }
 }
 

@@ -24,6 +24,7 @@
 #include "frame/scene_transition.h"
 #include "scenes/kit/kit.h"
 #include "support/test_env.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -191,6 +192,44 @@ TEST_F(Kit, ASwitchShowsItsOnOrOffPictureAsTapsTurnIt) {
   Tap(ScreenCentre(toggle->node()));
   EXPECT_FALSE(toggle->IsOn());
   EXPECT_EQ(sprite("switchOff"), off);
+}
+
+// A switch, a dropdown and the dropdown's options click as the buttons do.
+TEST_F(Kit, SwitchesAndDropdownsSoundTheirTaps) {
+  ASSERT_GT(engine::audio::LoadFolder(testenv::AssetsDir() + "/sounds"), 0);
+  Open();
+  Node& root = engine::scenes::Active()->root();
+  auto* dropdown = root.FindDeep("dropdown")->Get<engine::Dropdown>();
+  engine::audio::TakePlayed();
+  Tap(ScreenCentre(*root.FindDeep("switchOff")));
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "the switch";
+  Tap(ScreenCentre(dropdown->node()));
+  ASSERT_TRUE(dropdown->IsExpanded());
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "the dropdown";
+  Tap(ScreenCentre(*dropdown->node().Find("list")->FindDeep("item 1")));
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(engine::audio::TakePlayed(), std::vector<std::string>{"button_1"}) << "an option";
+  engine::audio::Close();
+}
+
+// Each loading tip, in both languages, ends its lines without a word left alone on the last one.
+TEST_F(Kit, EveryLoadingTipEndsItsLinesWell) {
+  for (int language : {0, 1}) {
+    Localization::Initialize(language);
+    Open();
+    Node* card = engine::scenes::Active()->root().FindDeep("tipCard");
+    ASSERT_NE(card, nullptr);
+    int tips = 0;
+    for (std::size_t i = 0; i < card->ChildCount(); ++i) {
+      Node& tip = card->Child(i);
+      if (tip.Name().rfind("tip", 0) != 0 || tip.Name() == "tipHeading") continue;
+      tip.SetActive(true);
+      ++tips;
+      EXPECT_EQ(testenv::StrandedTail(*tip.Get<engine::Text>()), "")
+          << tip.Name() << ": " << tip.Get<engine::Text>()->GetText();
+    }
+    EXPECT_GT(tips, 10);
+  }
 }
 
 TEST_F(Kit, SmallButtonsStillTakeTapsOnEightyUnits) {

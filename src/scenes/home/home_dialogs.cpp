@@ -34,6 +34,7 @@ constexpr float kCellHeight = 150;
 constexpr engine::Vec2 kCellGap{12, 14};
 constexpr int kDaysInARow = 4;
 constexpr float kDaysY = 84;
+constexpr float kMark = 72;  // a taken day's mark
 
 // A reward shown with rays behind it and a message under it.
 Dialog& RewardNotice(Node& popups, const char* name, const char* title, const char* message,
@@ -182,8 +183,10 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
          .anchor = kit::kBottom,
          .fontSize = theme::kSmall,
          .weight = engine::Text::Weight::ExtraBold});
-    engine::Image& got = kit::Image(cell.node(), "alreadyGet",
-                                    {.sprite = "stamp_received", .size = {100, 100}, .preserveAspect = true});
+    // Over the coin, between the day and the amount, so that both stay readable.
+    engine::Image& got =
+        kit::Image(cell.node(), "alreadyGet",
+                   {.sprite = "stamp_received", .size = {kMark, kMark}, .preserveAspect = true});
     // A day taken is stamped with a flower, as a Japanese stamp card is; an English calendar ticks it.
     auto& mark = got.node().Add<LocalizationImage>();
     mark.image = &got;

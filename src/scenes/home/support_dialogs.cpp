@@ -11,6 +11,7 @@
 #include "engine/layout/content_size_fitter.h"
 #include "engine/layout/layout_element.h"
 #include "engine/layout/linear_layout_group.h"
+#include "frame/tap_sound.h"
 #include "home/support/contact_manager.h"
 #include "home/support/faq_manager.h"
 #include "scenes/kit/kit.h"
@@ -168,7 +169,9 @@ Node& TopicItem(Node& content) {
       &kit::Image(item.node(), "lineImage",
                   {.sprite = "badge_check", .at = {-40, 0}, .size = {40, 40}, .anchor = kit::kRight});
   mark.lineImage->node().SetActive(false);
+  TapSound& click = kit::Clicks(item.node());
   auto& toggle = item.node().Add<engine::Toggle>();
+  click.selectable = &toggle;
   toggle.SetTargetGraphic(&item);
   return item.node();
 }

@@ -180,9 +180,7 @@ engine::Button& Button(Node& parent, std::string name, const ButtonOptions& o) {
     pad.Add<ButtonExpansion>();
   }
   auto& group = face.Add<GraphicGroup>();
-  // The sound comes before the button among the takers of a tap, so that it still plays when the
-  // click hides the button or leaves the scene.
-  auto& sound = node.Add<TapSound>();
+  TapSound& sound = Clicks(node);
   sound.sound = o.sound;
   auto& button = node.Add<engine::Button>();
   button.SetTargetGraphic(&group);
@@ -197,6 +195,8 @@ engine::Button& Button(Node& parent, std::string name, const ButtonOptions& o) {
   sound.selectable = &button;
   return button;
 }
+
+TapSound& Clicks(Node& node) { return node.Add<TapSound>(); }
 
 engine::Text* ButtonLabel(engine::Button& button) {
   Node* label = button.node().Find("face/label");

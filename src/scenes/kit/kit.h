@@ -25,6 +25,7 @@ class Toggle;
 }  // namespace engine
 class LoadingEffect;
 class SceneTransition;
+class TapSound;
 class UIAnimation;
 
 namespace kit {
@@ -96,6 +97,9 @@ struct ButtonOptions {
 // Sinks and springs when pressed, sounds when tapped, looks disabled when it is, and takes taps on
 // at least 80 x 80 units.
 engine::Button& Button(Node& parent, std::string name, const ButtonOptions& options = {});
+// The kit's click for a control on `node`, as its buttons have: added before the control, so that it
+// still sounds when the control's own answer hides it, and then told which control it is.
+TapSound& Clicks(Node& node);
 // The label and the icon of a button made by the kit.
 engine::Text* ButtonLabel(engine::Button& button);
 engine::Image* ButtonIcon(engine::Button& button);

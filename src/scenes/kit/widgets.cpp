@@ -10,6 +10,7 @@
 #include "engine/layout/linear_layout_group.h"
 #include "engine/motion/animation_curve.h"
 #include "frame/localization_text.h"
+#include "frame/tap_sound.h"
 #include "scenes/kit/kit.h"
 #include "ui/components/bool_sprite_image.h"
 #include "ui/components/ui_collider.h"
@@ -96,7 +97,9 @@ engine::Toggle& Switch(Node& parent, std::string name, Vec2 at, Vec2 anchor) {
   picture.image = &face;
   picture.trueSprite = engine::sprites::Find("toggle_on");
   picture.falseSprite = engine::sprites::Find("toggle_off");
+  TapSound& click = Clicks(face.node());
   auto& toggle = face.node().Add<engine::Toggle>();
+  click.selectable = &toggle;
   toggle.SetTargetGraphic(&face);
   toggle.onValueChanged.Add(picture, &BoolSpriteImage::Set);
   return toggle;
@@ -163,7 +166,9 @@ engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions
            .anchor = kLeft,
            .pivot = kLeft,
            .align = engine::Text::HAlign::Left});
+    TapSound& click = Clicks(row.node());
     auto& toggle = row.node().Add<engine::Toggle>();
+    click.selectable = &toggle;
     toggle.SetTargetGraphic(&row);
     return row.node();
   };
@@ -185,7 +190,9 @@ engine::Dropdown& Dropdown(Node& parent, std::string name, const DropdownOptions
   Node& templ = list(panel.node());
   templ.SetBuilder(list);
   templ.SetActive(false);
+  TapSound& click = Clicks(panel.node());
   auto& dropdown = panel.node().Add<engine::Dropdown>();
+  click.selectable = &dropdown;
   dropdown.SetCaptionText(&caption);
   dropdown.SetTemplate(&templ);
   dropdown.SetOptions(o.options);
