@@ -25,6 +25,7 @@
 #include "home/scene/home_scene_manager.h"
 #include "home/story/story_dialog.h"
 #include "home/story/story_post_effect.h"
+#include "home/support/faq_manager.h"
 #include "scenes/home/home_screens.h"
 #include "scenes/home/story_dialogs.h"
 #include "scenes/home/support_dialogs.h"
@@ -43,6 +44,7 @@ struct Screens {
   HomeManager* home = nullptr;
   Node* snsButton = nullptr;
   StoryDialog* photo = nullptr;
+  FAQManager* faq = nullptr;
 };
 Screens screens;
 
@@ -54,6 +56,7 @@ void Build(engine::Scene& scene) {
   auto& manager = shell.safe.AddChild("homeSceneManager").Add<HomeSceneManager>();
   screens.snsButton = &scenes::AddTabBar(shell.safe, manager).sns.node();
   screens.photo = &scenes::AddStoryDialogs(shell.popups, {.snsButton = screens.snsButton}).capture;
+  screens.faq = &scenes::AddFaqDialog(shell.popups);
 }
 
 // Every window of the Home scene that holds words of ours, side by side.
@@ -104,6 +107,19 @@ class HomeScreens : public ::testing::Test {
   }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::runtime::Frame(1.0 / 60);
+  }
+  // The top and bottom of a node on the screen, in pixels from the top.
+  static std::pair<float, float> ScreenSpan(Node& node) {
+    auto* canvas = node.GetInParent<engine::Canvas>();
+    engine::Rect r = node.rect().LocalRect();
+    float top = canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint({r.x, r.YMax()})).y;
+    float bottom = canvas->RootCanvas().WorldToScreen(node.rect().TransformPoint({r.x, r.y})).y;
+    return {top, bottom};
+  }
+  static void TapAt(Vec2 at) {
+    engine::input::PointerDown(at);
+    Frames(1);
+    engine::input::PointerUp(at);
   }
   static Vec2 ScreenCentre(Node& node) {
     auto* canvas = node.GetInParent<engine::Canvas>();
@@ -238,3 +254,38 @@ TEST_F(HomeScreens, NoWindowLeavesAWordAloneOnTheLastLineOfAText) {
 }
 
 }  // namespace
+
+// Opening a group or a question changes a row's height: the rows below move in the same frame, so
+// no frame shows two rows over each other.
+TEST_F(HomeScreens, TheQuestionsListShowsNoFrameWithItsRowsOverEachOtherAsTheyOpenAndClose) {
+  Load();
+  screens.faq->Open();
+  Frames(40);
+  const auto& groups = screens.faq->Items();
+  ASSERT_GE(groups.size(), 3u);
+  auto overlapping = [&] {
+    for (std::size_t i = 0; i + 1 < groups.size(); ++i)
+      if (ScreenSpan(groups[i]->node()).second > ScreenSpan(groups[i + 1]->node()).first + 0.5f) return true;
+    return false;
+  };
+  auto head = [](Node& row) -> Node& { return *row.Find("head"); };
+  int badFrames = 0;
+  auto watch = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      if (overlapping()) ++badFrames;
+    }
+  };
+  TapAt(ScreenCentre(head(groups[0]->node())));
+  watch(10);
+  ASSERT_FALSE(groups[0]->Children().empty());
+  TapAt(ScreenCentre(head(groups[0]->Children()[0]->node())));
+  watch(10);
+  TapAt(ScreenCentre(head(groups[1]->node())));
+  watch(10);
+  TapAt(ScreenCentre(head(groups[0]->node())));
+  watch(10);
+  EXPECT_EQ(badFrames, 0);
+  EXPECT_GT(ScreenSpan(groups[1]->node()).second - ScreenSpan(groups[1]->node()).first,
+            ScreenSpan(groups[2]->node()).second - ScreenSpan(groups[2]->node()).first);  // the open one
+}

@@ -15,6 +15,7 @@
 #include "home/support/contact_manager.h"
 #include "home/support/faq_manager.h"
 #include "scenes/kit/kit.h"
+#include "ui/widgets/layout_updater.h"
 
 namespace scenes {
 
@@ -204,6 +205,9 @@ FAQManager& AddFaqDialog(Node& popups) {
       popup.window, "faqList", {.at = {0, -50}, .size = {620, 900}, .spacing = 12, .padding = 10}, GroupRow);
   faq.scrollRect = &list.scroll;
   faq.faqItem = list.rowTemplate->Get<FAQItem>();
+  // The rows' heights follow what is open in them: the list takes each row's wanted height in the
+  // same layout pass, so the rows below an opened one move down in the frame it opens.
+  list.content.Get<engine::VerticalLayoutGroup>()->SetChildControlHeight(true);
   return faq;
 }
 
