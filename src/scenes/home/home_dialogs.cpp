@@ -203,8 +203,9 @@ LoginBonusDialog& AddLoginBonusDialog(Node& popups) {
               {.label = "bonus_video",
                .style = kit::ButtonStyle::Pink,
                .at = {0, 210},
-               .size = {460, 100},
-               .anchor = kit::kBottom})
+               .size = {500, 100},
+               .anchor = kit::kBottom,
+               .fontSize = theme::kBody + 2})
       .onClick.Add(bonus, &LoginBonusDialog::TapMovieButton);
   kit::Button(popup.window, "getButton",
               {.label = "bonus_get",
