@@ -14,8 +14,10 @@
 
 #include "engine/controls/input.h"
 #include "engine/core/log.h"
+#include "engine/draw/alpha_mask.h"
 #include "engine/draw/damage.h"
 #include "engine/draw/texture.h"
+#include "engine/draw/turned_quad.h"
 
 namespace engine {
 
@@ -47,6 +49,7 @@ struct Window::Impl {
   struct Uploaded {
     SDL_Texture* texture = nullptr;
     unsigned version = 0;
+    AlphaMask mask;  // on the software renderer: where the picture is wholly transparent
   };
   std::unordered_map<TextureId, Uploaded> uploaded;
   std::vector<SDL_Vertex> vertices;
@@ -69,9 +72,19 @@ struct Window::Impl {
   std::vector<SDL_Vertex> pieces;
   static void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                     std::vector<SDL_Vertex>& out);
+  static std::size_t DropBlank(std::vector<SDL_Vertex>& pieces, std::size_t from, const SDL_Rect& clip,
+                               const AlphaMask* mask);
   bool CopyQuad(SDL_Texture* texture, const TextureData* data, const int* tri);
+  // A large turned sprite is drawn on the CPU by the window itself into `layer`, a picture of the
+  // frame's size, and laid over the frame as a copy.
+  static constexpr int kOwnQuadArea = 256 * 256;
+  SDL_Texture* layer = nullptr;
+  std::vector<std::pair<int, int>> layerShown;
+  static constexpr int kLayerBand = 16;
+  bool TurnedQuad(const TextureData* data, const int* tri, const SDL_Rect& clip);
 
   ~Impl() {
+    if (layer) SDL_DestroyTexture(layer);
     if (frame) SDL_DestroyTexture(frame);
     for (auto& [id, u] : uploaded)
       if (u.texture) SDL_DestroyTexture(u.texture);
@@ -100,6 +113,7 @@ struct Window::Impl {
       SDL_SetTextureScaleMode(u.texture, data->linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     }
     SDL_UpdateTexture(u.texture, nullptr, data->pixels.data(), data->width * 4);
+    if (software) u.mask.Build(*data);
     u.version = data->version;
     return u.texture;
   }
@@ -298,12 +312,15 @@ Window::Events Window::Pump() {
 bool Window::Impl::EnsureFrame(int width, int height) {
   if (frame && frameWidth == width && frameHeight == height) return true;
   if (frame) SDL_DestroyTexture(frame);
-  frame = nullptr;
+  if (layer) SDL_DestroyTexture(layer);
+  frame = layer = nullptr;
   if (!SDL_RenderTargetSupported(renderer)) return false;
   frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!frame) return false;
   SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+  layer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (layer) SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_BLEND);
   frameWidth = width;
   frameHeight = height;
   damage.Invalidate();
@@ -380,6 +397,83 @@ bool Window::Impl::CopyQuad(SDL_Texture* texture, const TextureData* data, const
   return true;
 }
 
+// Two triangles that make a parallelogram of one colour, with the texture laid evenly over it, large
+// enough on the screen to be worth it: drawn by the window's own rasteriser. False when they are
+// anything else, or small.
+bool Window::Impl::TurnedQuad(const TextureData* data, const int* tri, const SDL_Rect& clip) {
+  if (!layer || !data || data->pixels.empty()) return false;
+  // The corner of each triangle that the other lacks, and the two they share.
+  int alone[2] = {-1, -1}, shared[2] = {-1, -1}, sharedCount = 0;
+  for (int a = 0; a < 3; ++a) {
+    bool inOther = false;
+    for (int b = 3; b < 6; ++b) inOther |= tri[a] == tri[b];
+    if (!inOther)
+      alone[0] = tri[a];
+    else if (sharedCount < 2)
+      shared[sharedCount++] = tri[a];
+    else
+      return false;
+  }
+  for (int b = 3; b < 6; ++b)
+    if (tri[b] != shared[0] && tri[b] != shared[1]) alone[1] = tri[b];
+  if (sharedCount != 2 || alone[0] < 0 || alone[1] < 0 || alone[0] == alone[1] || shared[0] == shared[1])
+    return false;
+  const SDL_Vertex &a = vertices[alone[0]], &c = vertices[alone[1]], &b = vertices[shared[0]],
+                   &d = vertices[shared[1]];
+  auto sameColor = [&](const SDL_Vertex& v) {
+    return v.color.r == a.color.r && v.color.g == a.color.g && v.color.b == a.color.b &&
+           v.color.a == a.color.a;
+  };
+  if (!sameColor(b) || !sameColor(c) || !sameColor(d)) return false;
+  // A parallelogram: its diagonals share their middle, in place and in the texture.
+  auto near = [](float p, float q, float by) { return std::fabs(p - q) <= by; };
+  if (!near(a.position.x + c.position.x, b.position.x + d.position.x, 0.01f) ||
+      !near(a.position.y + c.position.y, b.position.y + d.position.y, 0.01f) ||
+      !near(a.tex_coord.x + c.tex_coord.x, b.tex_coord.x + d.tex_coord.x, 1e-5f) ||
+      !near(a.tex_coord.y + c.tex_coord.y, b.tex_coord.y + d.tex_coord.y, 1e-5f))
+    return false;
+  float x0 = std::min({a.position.x, b.position.x, c.position.x, d.position.x});
+  float x1 = std::max({a.position.x, b.position.x, c.position.x, d.position.x});
+  float y0 = std::min({a.position.y, b.position.y, c.position.y, d.position.y});
+  float y1 = std::max({a.position.y, b.position.y, c.position.y, d.position.y});
+  SDL_Rect quad{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  quad.w = static_cast<int>(std::ceil(x1)) - quad.x;
+  quad.h = static_cast<int>(std::ceil(y1)) - quad.y;
+  SDL_Rect frameBox{0, 0, frameWidth, frameHeight}, within{}, box{};
+  if (!SDL_IntersectRect(&quad, &clip, &within) || !SDL_IntersectRect(&within, &frameBox, &box))
+    return true;  // nothing of it shows
+  if (static_cast<long>(box.w) * box.h < kOwnQuadArea) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(layer, &box, &pixels, &pitch) != 0) return false;
+  auto corner = [](const SDL_Vertex& v) {
+    return QuadCorner{v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y};
+  };
+  auto edge = [](const SDL_Vertex& to, const SDL_Vertex& from) {
+    return QuadCorner{to.position.x - from.position.x, to.position.y - from.position.y,
+                      to.tex_coord.x - from.tex_coord.x, to.tex_coord.y - from.tex_coord.y};
+  };
+  const std::uint8_t rgba[4] = {a.color.r, a.color.g, a.color.b, a.color.a};
+  DrawTurnedQuad(*data, corner(a), edge(b, a), edge(d, a), rgba, {box.x, box.y, box.w, box.h},
+                 static_cast<std::uint32_t*>(pixels), pitch / 4, layerShown);
+  SDL_UnlockTexture(layer);
+  // Laid over the frame in bands of rows, each as wide as what shows in it: the transparent corners
+  // and rims of a turned sprite cost nothing.
+  for (int top = 0; top < box.h; top += kLayerBand) {
+    int left = box.w, right = -1;
+    for (int row = top; row < std::min(box.h, top + kLayerBand); ++row) {
+      auto [first, last] = layerShown[static_cast<std::size_t>(row)];
+      if (first > last) continue;
+      left = std::min(left, first);
+      right = std::max(right, last);
+    }
+    if (right < left) continue;
+    SDL_Rect band{box.x + left, box.y + top, right - left + 1, std::min(kLayerBand, box.h - top)};
+    SDL_RenderCopy(renderer, layer, &band, &band);
+  }
+  return true;
+}
+
 // SDL's software triangles overflow their texture arithmetic past a few hundred pixels a side; a
 // triangle is split at its edges' midpoints until each piece is well inside that.
 void Window::Impl::Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
@@ -404,6 +498,31 @@ void Window::Impl::Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ver
   Split(ab, b, bc, out);
   Split(ca, bc, c, out);
   Split(ab, bc, ca, out);
+}
+
+// Leaves out, from the pieces from `from` on, those that would draw nothing: wholly outside the clip,
+// wholly transparent in their colours, or over a part of their texture that is wholly transparent.
+// SDL's software triangles cost about as much for a pixel that blends nothing as for any other.
+std::size_t Window::Impl::DropBlank(std::vector<SDL_Vertex>& pieces, std::size_t from, const SDL_Rect& clip,
+                                    const AlphaMask* mask) {
+  std::size_t kept = from;
+  for (std::size_t t = from; t + 2 < pieces.size(); t += 3) {
+    const SDL_Vertex* p = &pieces[t];
+    float x0 = std::min({p[0].position.x, p[1].position.x, p[2].position.x});
+    float x1 = std::max({p[0].position.x, p[1].position.x, p[2].position.x});
+    float y0 = std::min({p[0].position.y, p[1].position.y, p[2].position.y});
+    float y1 = std::max({p[0].position.y, p[1].position.y, p[2].position.y});
+    bool outside = x1 < static_cast<float>(clip.x) - 1 || x0 > static_cast<float>(clip.x + clip.w) + 1 ||
+                   y1 < static_cast<float>(clip.y) - 1 || y0 > static_cast<float>(clip.y + clip.h) + 1;
+    bool unseen = p[0].color.a == 0 && p[1].color.a == 0 && p[2].color.a == 0;
+    float u[3] = {p[0].tex_coord.x, p[1].tex_coord.x, p[2].tex_coord.x};
+    float v[3] = {p[0].tex_coord.y, p[1].tex_coord.y, p[2].tex_coord.y};
+    if (outside || unseen || (mask && mask->Clear(u, v))) continue;
+    if (kept != t) std::copy(p, p + 3, &pieces[kept]);
+    kept += 3;
+  }
+  pieces.resize(kept);
+  return kept;
 }
 
 void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCalls) {
@@ -458,17 +577,23 @@ void Window::Impl::Draw(const DrawList& list, const SDL_Rect& area, int& drawCal
       continue;
     }
     const TextureData* data = textures::Get(b.texture);
+    auto own = texture ? uploaded.find(b.texture) : uploaded.end();
+    const AlphaMask* mask = own != uploaded.end() ? &own->second.mask : nullptr;
     // Rectangles as copies; what is left, in runs of triangles between them.
     std::uint32_t run = 0, i = 0;
     auto flush = [&](std::uint32_t end) {
       pieces.clear();
-      for (std::uint32_t t = run; t + 2 < end; t += 3)
+      for (std::uint32_t t = run; t + 2 < end; t += 3) {
+        std::size_t from = pieces.size();
         Split(vertices[first[t]], vertices[first[t + 1]], vertices[first[t + 2]], pieces);
+        DropBlank(pieces, from, clip, mask);
+      }
+      if (pieces.empty()) return;
       SDL_RenderGeometry(r, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
       ++drawCalls;
     };
     while (i + 2 < b.indexCount) {
-      if (i + 5 < b.indexCount && CopyQuad(texture, data, first + i)) {
+      if (i + 5 < b.indexCount && (CopyQuad(texture, data, first + i) || TurnedQuad(data, first + i, clip))) {
         if (i > run) flush(i);
         i += 6;
         run = i;
