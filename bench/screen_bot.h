@@ -25,6 +25,7 @@
 
 #include "app/driver.h"
 #include "data/master/mst_data.h"
+#include "data/user/user_data.h"
 #include "engine/core/scene.h"
 #include "engine/draw/canvas.h"
 #include "frame/scene_transition.h"
@@ -85,6 +86,15 @@ inline int SmallStage() {
     if (tiles < fewest) fewest = tiles, best = stage.Id;
   }
   return best;
+}
+
+// A player past the tutorials with coins and items to spend, whose next stage is `stage`.
+inline std::vector<std::pair<std::string_view, int>> StockedPlayer(int stage) {
+  return {{UserData::PuzzleProgressKey, stage - 1},
+          {UserData::TutorialCategoryKey, 8},
+          {UserData::CoinKey, 50000},
+          {UserData::BombKey, 3},
+          {UserData::ShuffleKey, 3}};
 }
 
 class ScreenBot {

@@ -210,11 +210,7 @@ void EveryScreen(benchmark::State& state) {
     }
     bot.Close();
     const std::string game = folder.path() + "/game";
-    bot.Arrange(game, {{UserData::PuzzleProgressKey, kMeasuredStage - 1},
-                       {UserData::TutorialCategoryKey, 8},
-                       {UserData::CoinKey, 50000},
-                       {UserData::BombKey, 3},
-                       {UserData::ShuffleKey, 3}});
+    bot.Arrange(game, bench::StockedPlayer(kMeasuredStage));
     if (!bot.Launch(game, ORBELLE_ASSETS_DIR, why)) {
       state.SkipWithError(why.c_str());
       return;

@@ -72,11 +72,7 @@ void Window(benchmark::State& state) {
     engine::Window window;
     std::string why;
     const std::string home = folder.path() + "/home";
-    bot.Arrange(home, {{UserData::PuzzleProgressKey, kFullStage - 1},
-                       {UserData::TutorialCategoryKey, 8},
-                       {UserData::CoinKey, 50000},
-                       {UserData::BombKey, 3},
-                       {UserData::ShuffleKey, 3}});
+    bot.Arrange(home, bench::StockedPlayer(kFullStage));
     if (!bot.Launch(home, ORBELLE_ASSETS_DIR, why)) {
       state.SkipWithError(why.c_str());
       return;
@@ -102,9 +98,7 @@ void Window(benchmark::State& state) {
     bot.Close();
 
     const std::string small = folder.path() + "/small";
-    bot.Arrange(small, {{UserData::PuzzleProgressKey, bench::SmallStage() - 1},
-                        {UserData::TutorialCategoryKey, 8},
-                        {UserData::CoinKey, 50000}});
+    bot.Arrange(small, bench::StockedPlayer(bench::SmallStage()));
     if (!bot.Launch(small, ORBELLE_ASSETS_DIR, why) || !bot.EnterStage(load)) {
       state.SkipWithError("the small stage did not open");
       return;

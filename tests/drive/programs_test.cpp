@@ -88,10 +88,14 @@ TEST(Programs, WithoutADisplayTheGameSaysSoAndStops) {
   EXPECT_NE(run.output.find("found no display"), std::string::npos) << run.output;
 }
 
+// The driver fed these commands (printf's escapes) on a new data folder.
+Outcome Drive(const std::string& commands) {
+  return Shell("printf '" + commands + "' | " + Program("orbelle-drive") + " --seed 3 --data-dir " +
+               testenv::DataDir() + "/drive");
+}
+
 TEST(Programs, DriverAnswersEachCommandWithOneLineOfJson) {
-  std::string dir = testenv::DataDir() + "/drive";
-  Outcome run = Shell("printf 'step 0.1\\nfrobnicate\\nstep x\\nlook\\n' | " + Program("orbelle-drive") +
-                      " --seed 3 --data-dir " + dir);
+  Outcome run = Drive("step 0.1\\nfrobnicate\\nstep x\\nlook\\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Lines(run.output), 4) << run.output;
   EXPECT_NE(run.output.find("\"failed\":\"unknown or malformed command: frobnicate\""), std::string::npos);
@@ -102,9 +106,7 @@ TEST(Programs, DriverAnswersEachCommandWithOneLineOfJson) {
 // Bytes that are not UTF-8 in a command come back in its answer's reason; the answer is still JSON,
 // with U+FFFD in their place, and the driver goes on to the next command.
 TEST(Programs, DriverAnswersCommandsThatAreNotUtf8) {
-  std::string dir = testenv::DataDir() + "/drive";
-  Outcome run = Shell("printf 'tap \\377\\376\\nfrob\\351\\nstep 0.1\\n' | " + Program("orbelle-drive") +
-                      " --seed 3 --data-dir " + dir);
+  Outcome run = Drive("tap \\377\\376\\nfrob\\351\\nstep 0.1\\n");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Lines(run.output), 3) << run.output;
   EXPECT_NE(run.output.find("named \xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos) << run.output;

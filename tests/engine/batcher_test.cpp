@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/draw/raster.h"
 #include "engine/draw/texture.h"
+#include "quads.h"
 
 namespace {
 
@@ -16,32 +16,13 @@ using engine::Rect;
 using engine::TextureId;
 
 constexpr int kWidth = 64, kHeight = 48;
-constexpr Rect kNoClip{0, 0, -1, -1};
-
-struct Quad {
-  TextureId texture;
-  Rect at;
-  Color color;
-  Rect clip = kNoClip;
-};
+using quads::AddQuad;
+using quads::kNoClip;
+using quads::Pixels;
+using quads::Quad;
 
 // Both ways of drawing the same quads: straight into the list in their order, and through the batcher.
-template <class Sink>
-void AddQuad(Sink&& add, const Quad& q) {
-  engine::DrawVertex v[4] = {{{q.at.x, q.at.y}, {0, 0}, q.color},
-                             {{q.at.XMax(), q.at.y}, {1, 0}, q.color},
-                             {{q.at.XMax(), q.at.YMax()}, {1, 1}, q.color},
-                             {{q.at.x, q.at.YMax()}, {0, 1}, q.color}};
-  const std::uint32_t tris[6] = {0, 1, 2, 0, 2, 3};
-  add(q.texture, q.clip, v, 4, tris, 6);
-}
-
-DrawList InOrder(const std::vector<Quad>& quads) {
-  DrawList list;
-  list.width = kWidth, list.height = kHeight;
-  for (const Quad& q : quads) AddQuad([&](auto... args) { list.Add(args...); }, q);
-  return list;
-}
+DrawList InOrder(const std::vector<Quad>& list) { return quads::InOrder(list, kWidth, kHeight); }
 
 DrawList Batched(const std::vector<Quad>& quads) {
   DrawList list;
@@ -51,12 +32,6 @@ DrawList Batched(const std::vector<Quad>& quads) {
   for (const Quad& q : quads) AddQuad([&](auto... args) { batcher.Add(args...); }, q);
   batcher.FlushInto(list);
   return list;
-}
-
-std::vector<std::uint8_t> Pixels(const DrawList& list) {
-  std::vector<std::uint8_t> rgba;
-  engine::raster::Draw(list, rgba);
-  return rgba;
 }
 
 class Batching : public ::testing::Test {

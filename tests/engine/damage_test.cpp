@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/draw/raster.h"
 #include "engine/draw/texture.h"
+#include "quads.h"
 
 namespace {
 
@@ -17,39 +17,16 @@ using engine::Rect;
 using engine::TextureId;
 
 constexpr int kWidth = 256, kHeight = 192;
-constexpr Rect kNoClip{0, 0, -1, -1};
+using quads::kNoClip;
+using quads::Pixels;
+using quads::Quad;
 
-struct Quad {
-  TextureId texture;
-  Rect at;
-  Color color;
-  Rect clip = kNoClip;
-};
-
-DrawList ListOf(const std::vector<Quad>& quads) {
-  DrawList list;
-  list.width = kWidth, list.height = kHeight;
-  for (const Quad& q : quads) {
-    engine::DrawVertex v[4] = {{{q.at.x, q.at.y}, {0, 0}, q.color},
-                               {{q.at.XMax(), q.at.y}, {1, 0}, q.color},
-                               {{q.at.XMax(), q.at.YMax()}, {1, 1}, q.color},
-                               {{q.at.x, q.at.YMax()}, {0, 1}, q.color}};
-    const std::uint32_t tris[6] = {0, 1, 2, 0, 2, 3};
-    list.Add(q.texture, q.clip, v, 4, tris, 6);
-  }
-  return list;
-}
+DrawList ListOf(const std::vector<Quad>& list) { return quads::InOrder(list, kWidth, kHeight); }
 
 TextureId Checks(std::uint8_t shade) {
   std::vector<std::uint8_t> pixels(8 * 8 * 4, 255);
   for (std::size_t i = 0; i < pixels.size(); i += 8) pixels[i] = shade;
   return engine::textures::Create(8, 8, std::move(pixels), false);
-}
-
-std::vector<std::uint8_t> Pixels(const DrawList& list) {
-  std::vector<std::uint8_t> rgba;
-  engine::raster::Draw(list, rgba);
-  return rgba;
 }
 
 // Whether every pixel that differs between the two pictures lies inside the box.

@@ -306,30 +306,28 @@ TEST_F(GameDialogs, HelpPagesTurnWithASwipeOnePageAtATimeAndWithTheButtons) {
     Drag(centre, {centre.x - share * width, centre.y});
     Frames(60);
   };
+  // The page shown, and the strip at rest on it.
+  auto onPage = [&](int page) {
+    return screens.help->Page() == page && PageInView(*pages[static_cast<std::size_t>(page)].dispObject);
+  };
   // Less than a tenth of a page springs back; more turns one page, however far the finger goes.
   swipe(0.05f);
-  EXPECT_EQ(screens.help->Page(), 0);
-  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  EXPECT_TRUE(onPage(0));
   swipe(0.3f);
-  EXPECT_EQ(screens.help->Page(), 1);
-  EXPECT_TRUE(PageInView(*pages[1].dispObject));
+  EXPECT_TRUE(onPage(1));
   EXPECT_FALSE(pages[0].dispObject->ActiveSelf());
   swipe(0.9f);
-  EXPECT_EQ(screens.help->Page(), 2);
-  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  EXPECT_TRUE(onPage(2));
   // Past the last page the strip stays on it; the right button is gone there.
   swipe(0.5f);
-  EXPECT_EQ(screens.help->Page(), 2);
-  EXPECT_TRUE(PageInView(*pages[2].dispObject));
+  EXPECT_TRUE(onPage(2));
   EXPECT_FALSE(screens.help->rightButtonObject->ActiveSelf());
   // The buttons turn the strip too, and a swipe back goes the other way.
   Tap("leftButton");
   Frames(60);
-  EXPECT_EQ(screens.help->Page(), 1);
-  EXPECT_TRUE(PageInView(*pages[1].dispObject));
+  EXPECT_TRUE(onPage(1));
   swipe(-0.3f);
-  EXPECT_EQ(screens.help->Page(), 0);
-  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  EXPECT_TRUE(onPage(0));
   EXPECT_TRUE(screens.help->rightButtonObject->ActiveSelf());
   Tap("closeButton", &screens.help->node());
   Frames(30);
@@ -346,8 +344,7 @@ TEST_F(GameDialogs, HelpPagesTurnWithASwipeOnePageAtATimeAndWithTheButtons) {
   Frames(30);
   screens.help->Open(12);
   Frames(40);
-  EXPECT_EQ(screens.help->Page(), 0);
-  EXPECT_TRUE(PageInView(*pages[0].dispObject));
+  EXPECT_TRUE(onPage(0));
   // Left on its last page, the strip of a longer help still opens a shorter one on its first.
   Tap("rightButton");
   Tap("rightButton");

@@ -39,6 +39,12 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
+// The phone, the tall phone and the tablet that the windows are laid out for.
+struct ScreenSize {
+  int w, h;
+};
+constexpr ScreenSize kScreenSizes[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
+
 struct Screens {
   LoginBonusDialog* bonus = nullptr;
   HomeManager* home = nullptr;
@@ -128,10 +134,7 @@ class HomeScreens : public ::testing::Test {
 };
 
 TEST_F(HomeScreens, TheSevenBonusDaysStandFourOverThreeEachRowCentredOnEveryScreen) {
-  struct Size {
-    int w, h;
-  };
-  for (Size size : {Size{720, 1280}, Size{1080, 2340}, Size{1536, 2048}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(size.w);
     engine::screen::SetSize(size.w, size.h);
     Load();
@@ -183,10 +186,7 @@ TEST_F(HomeScreens, AReadyButtonsGlowBeatsWhileShownAndTakesUpTheBeatWhereItLeft
 }
 
 TEST_F(HomeScreens, ThePhotoCutScenesPictureOfTheSnsButtonLiesOnTheRealOneAndFollowsIt) {
-  struct Size {
-    int w, h;
-  };
-  for (Size size : {Size{720, 1280}, Size{1080, 2340}, Size{1536, 2048}}) {
+  for (ScreenSize size : kScreenSizes) {
     SCOPED_TRACE(size.w);
     engine::screen::SetSize(size.w, size.h);
     Load();
